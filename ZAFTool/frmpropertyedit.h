@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include "drawingfwd.h"
+
+class QLineEdit;
+class QSpinBox;
+
+// The character editor: key, position, size and rotation centre of one character, applied
+// as they are typed.
+class FrmPropertyEdit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmPropertyEdit(GraphicsRectItem *item, DrawScene *scene, QWidget *parent = nullptr);
+
+signals:
+    void changeItem(GraphicsRectItem *item);
+
+private slots:
+    void ascEdited(const QString &text);
+
+private:
+    QSpinBox *addSpin(const QString &name, const QString &label, int value);
+    void applied();
+
+    GraphicsRectItem *m_item;
+    QLineEdit *m_editAsc;
+};
