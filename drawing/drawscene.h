@@ -1,17 +1,34 @@
 #pragma once
 
-#include "drawingnamespace.h"
+
+#include "drawtool.h"
 
 #include <QGraphicsScene>
 #include <QPointF>
 
-class QGraphicsPixmapItem;
+#include <memory>
+#include <vector>
+
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 
-DRAWING_BEGIN_NAMESPACE
-
 class GraphicsItemGroup;
+class ShapeFactory;
+
+// What differs between the two editors, chosen when a scene is made.
+struct SceneOptions
+{
+    // The editor's shapes, for the drawing tools and the item XML reader; null for the
+    // framework's own. The factory must outlive the scene.
+    const ShapeFactory *shapes = nullptr;
+    // The tool that places a shape's rotation centre (rotationPoint).
+    bool rotationPointTool = false;
+    // The shapes take a press themselves (touch areas), so the selection tool selects the
+    // pressed shape as Qt would.
+    bool pressSelectsShape = false;
+    // A double click on a shape asks for its editor (itemAttrSet).
+    bool doubleClickEditsShape = false;
+};
 
 // The shapes of one picture: forwards mouse events to the current tool, nudges the
 // selection with the arrow keys, aligns, groups, and reports every finished user change
@@ -22,6 +39,26 @@ class DrawScene : public QGraphicsScene
 
 public:
     explicit DrawScene(QObject *parent = nullptr);
+    explicit DrawScene(const SceneOptions &options, QObject *parent = nullptr);
+    ~DrawScene() override;
+
+    const SceneOptions &options() const { return m_options; }
+    const ShapeFactory &shapeFactory() const;
+
+    // The tools, one of each kind in their order: selection, rectangle, rounded
+    // rectangle, ellipse, line, polygon, bezier, polyline, rotation and, where chosen,
+    // rotation point. Mouse events go to the current one.
+    QList<DrawTool *> tools() const;
+    // The tool of that kind; null when the scene has none. The first tool of a kind wins.
+    DrawTool *tool(DrawShape key) const;
+    // Adds a tool of the caller's making after the others; the scene owns it.
+    void addTool(DrawTool *tool) { m_tools.emplace_back(tool); }
+    DrawShape mode() const { return m_toolState.shape; }
+    void setMode(DrawShape shape) { m_toolState.shape = shape; }
+    ToolState &toolState() { return m_toolState; }
+    const ToolState &toolState() const { return m_toolState; }
+    // Where the pointer and dropped items are held: the picture's size.
+    void setToolBounds(const QSize &bounds) { m_toolState.bounds = bounds; }
 
     // Aligns (0-6), distributes (7, 8) or equalises (9-11) the selected items against the
     // first selected one.
@@ -37,18 +74,6 @@ public:
     QPointF nudgeDelta; // arrow-key steps since the last key release
     bool nudged = false; // the last key press was an arrow key
 
-#ifdef DRAWING_ZAF
-    QString file;          // the font image's picture
-    int number = 0;        // font number
-    int picWidth = 0;      // picture size in pixels
-    int picHeight = 0;
-    int secury = 1;        // encryption key, 0 off
-    int filter = 32;       // background filter strength
-    QGraphicsPixmapItem *background = nullptr;
-#endif
-#ifdef DRAWING_TOUCH
-    QString file; // the page picture, painted as the background
-#endif
 
 signals:
     // `oldPosition` is the distance moved, not a position; null item for arrow keys.
@@ -69,13 +94,16 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
-    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void alignItems(int mode);
     void distributeItems(int mode);
 
+    DrawTool *currentTool() const { return tool(m_toolState.shape); }
+
+    SceneOptions m_options;
+    ToolState m_toolState;
+    std::vector<std::unique_ptr<DrawTool>> m_tools;
     QGraphicsRectItem *m_emptyItem = nullptr;
 };
 
-DRAWING_END_NAMESPACE
