@@ -39,6 +39,15 @@ void DialogPrompt::about(QWidget *parent, const QString &title, const QString &t
     QMessageBox::about(parent, title, text);
 }
 
+SaveChoice DialogPrompt::askToSave(QWidget *parent, const QString &title, const QString &text)
+{
+    const auto answer = QMessageBox::question(parent, title, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return SaveChoice::Save;
+    return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
 QString DialogPrompt::getOpenFileName(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// The answer to "save the changes?" when unsaved work would be lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Every modal interaction of the windows goes through here, so that tests can answer the
 // dialogs and read the message boxes without a modal loop. Windows never call
 // QMessageBox or QFileDialog directly.
@@ -18,6 +21,8 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void about(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Save, discard or cancel; closing the box without a choice cancels.
+    virtual SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) = 0;
 
     // File and folder dialogs return an empty result when the user cancels.
     virtual QString getOpenFileName(
@@ -51,6 +56,7 @@ public:
     void information(QWidget *parent, const QString &title, const QString &text) override;
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void about(QWidget *parent, const QString &title, const QString &text) override;
+    SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
         const QString &filter) override;
     QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,

@@ -32,6 +32,11 @@ public:
     {
         print(title, text);
     }
+    SaveChoice askToSave(QWidget *, const QString &title, const QString &text) override
+    {
+        print(title, text);
+        return SaveChoice::Discard;
+    }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};

@@ -36,6 +36,14 @@ void ScriptedPrompt::about(QWidget *, const QString &title, const QString &text)
     messages.append({ QStringLiteral("about"), title, text });
 }
 
+SaveChoice ScriptedPrompt::askToSave(QWidget *, const QString &title, const QString &text)
+{
+    messages.append({ QStringLiteral("askToSave"), title, text });
+    const QVariant value = take(QStringLiteral("askToSave"), title, QString(), QString());
+    return value.userType() == qMetaTypeId<SaveChoice>() ? value.value<SaveChoice>()
+                                                         : SaveChoice::Cancel;
+}
+
 QString ScriptedPrompt::getOpenFileName(
     QWidget *, const QString &caption, const QString &dir, const QString &filter)
 {

@@ -2,6 +2,8 @@
 
 #include "prompt.h"
 
+#include <QMetaType>
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -13,7 +15,7 @@ class ScriptedPrompt : public Prompt
 public:
     struct Message
     {
-        QString kind; // "information", "warning" or "about"
+        QString kind; // "information", "warning", "about" or "askToSave"
         QString title;
         QString text;
     };
@@ -28,7 +30,8 @@ public:
     ScriptedPrompt();
     ~ScriptedPrompt() override;
 
-    // The next dialog gets this answer; an empty text or list means cancel.
+    // The next dialog gets this answer; an empty text or list means cancel. A save question
+    // takes a SaveChoice (QVariant::fromValue); none prepared means cancel.
     void answer(const QVariant &value) { m_answers.append(value); }
 
     QList<Message> messages;
@@ -39,6 +42,7 @@ public:
     void information(QWidget *parent, const QString &title, const QString &text) override;
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void about(QWidget *parent, const QString &title, const QString &text) override;
+    SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
         const QString &filter) override;
     QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
@@ -57,6 +61,8 @@ private:
     QList<QVariant> m_answers;
     Prompt *m_previous;
 };
+
+Q_DECLARE_METATYPE(SaveChoice)
 
 // Every message the prompt recorded, as "kind|title|text".
 inline QStringList messages(const ScriptedPrompt &prompt)
