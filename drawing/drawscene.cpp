@@ -113,6 +113,14 @@ const ShapeFactory &DrawScene::shapeFactory() const
     return m_options.shapes ? *m_options.shapes : ShapeFactory::plain();
 }
 
+void DrawScene::setMode(DrawShape shape)
+{
+    if (m_toolState.shape == shape)
+        return;
+    m_toolState.shape = shape;
+    emit modeChanged(shape);
+}
+
 QList<DrawTool *> DrawScene::tools() const
 {
     QList<DrawTool *> list;

@@ -53,7 +53,8 @@ public:
     // Adds a tool of the caller's making after the others; the scene owns it.
     void addTool(DrawTool *tool) { m_tools.emplace_back(tool); }
     DrawShape mode() const { return m_toolState.shape; }
-    void setMode(DrawShape shape) { m_toolState.shape = shape; }
+    // Announces a change by modeChanged, also when a tool hands back to selection.
+    void setMode(DrawShape shape);
     ToolState &toolState() { return m_toolState; }
     const ToolState &toolState() const { return m_toolState; }
     // Where the pointer and dropped items are held: the picture's size.
@@ -84,6 +85,8 @@ signals:
     void positionChange(int x, int y);
     void rotatePointChange(QGraphicsItem *item);
     void itemAttrSet();
+    // The current tool is now `shape`; tool buttons follow it.
+    void modeChanged(DrawShape shape);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
