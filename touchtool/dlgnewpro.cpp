@@ -3,6 +3,7 @@
 #include "prompt.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,6 @@ DlgNewPro::DlgNewPro(QWidget *parent)
 
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtPath"));
-    m_path->setReadOnly(true);
     m_path->setMinimumWidth(300);
     auto *btnSelectPath = new QPushButton(QStringLiteral("..."), this);
     btnSelectPath->setObjectName(QStringLiteral("btnSelectPath"));
@@ -86,7 +86,9 @@ void DlgNewPro::on_btnOk_clicked()
             this, tr("project path can't null"), tr("please select project"));
         return;
     }
-    emit sendData(m_size->currentText(), m_pixmap->currentText(), m_path->text());
+    // The folder named, typed or chosen, with or without a closing slash; never its parent.
+    const QString folder = QDir(QDir::fromNativeSeparators(m_path->text())).absolutePath();
+    emit sendData(m_size->currentText(), m_pixmap->currentText(), folder);
     accept();
 }
 

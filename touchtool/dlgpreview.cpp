@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 DlgPreview::DlgPreview(QWidget *parent)
     : QDialog(parent)
@@ -15,8 +17,17 @@ DlgPreview::DlgPreview(QWidget *parent)
     resize(1000, 600);
     m_view = new QGraphicsView(this);
     m_view->setObjectName(QStringLiteral("graphicsView"));
-    auto *layout = new QHBoxLayout(this);
+    m_hint = new QLabel(tr("Press a touch area as on the module: it jumps to its page and "
+                           "shows its pressed look while held. Close this window or press Esc "
+                           "to end the preview."),
+        this);
+    m_hint->setObjectName(QStringLiteral("lbl_hint"));
+    m_hint->setWordWrap(true);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(m_hint);
+    auto *layout = new QHBoxLayout;
     layout->addWidget(m_view);
+    outer->addLayout(layout, 1);
 }
 
 DlgPreview::~DlgPreview()

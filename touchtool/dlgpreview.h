@@ -8,6 +8,7 @@
 #include "drawtypes.h"
 
 class QGraphicsView;
+class QLabel;
 
 // The preview: the project's own page scenes with their touch areas hidden, reacting to a
 // press on an area as the module reacts to a touch.
@@ -24,6 +25,8 @@ public:
     // area of every page fixed and invisible.
     void start(const PageMap &pages, int page);
     QGraphicsView *view() const { return m_view; }
+    // How to use and end the preview, shown above the page.
+    QLabel *hint() const { return m_hint; }
 
     // Ends the preview however the dialog is closed (Escape does not send a close event).
     void done(int result) override;
@@ -41,6 +44,7 @@ private:
 
     PageMap m_pages;
     QGraphicsView *m_view = nullptr;
+    QLabel *m_hint = nullptr;
     bool m_running = false;
     QHash<PageScene *, DrawShape> m_savedTools; // the editor's tool on each page
 };

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -21,10 +24,12 @@
 #include "dlgprorecord.h"
 #include "drawscene.h"
 #include "drawtool.h"
+#include "filedrops.h"
 #include "frmpicselect.h"
 #include "graphicsrectitem.h"
 #include "pagescene.h"
 #include "toucharea.h"
+#include "touchareas.h"
 #include "projectrecord.h"
 #include "scenecommands.h"
 #include "shapemimedata.h"
@@ -32,6 +37,9 @@
 #include "title.h"
 #include "touchlog.h"
 #include "touchworkspace.h"
+#include "unsavedwork.h"
+#include "viewnavigation.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -42,6 +50,12 @@ bool chinese = false;
 bool loadSwitchCatalogue(QTranslator *translator, const QString &name)
 {
     return translator->load(name) || translator->load(QStringLiteral(":/translate/") + name);
+}
+
+// An unset command goes to the module as FFFF; the field shows it so, selected or not.
+QString commandText(int command)
+{
+    return command < 0 ? QStringLiteral("ffff") : QString::number(command, 16);
 }
 
 bool isTouchArea(const QGraphicsItem *item)
@@ -57,10 +71,14 @@ MainWindow::MainWindow(QWidget *parent)
     , m_ws(new TouchWorkspace(this))
 {
     m_ws->setDialogParent(this);
+    m_unsaved = new UnsavedWork(m_ws, &m_undoStack, this, this);
     setupFrame();
     setupUi();
+    setupKeys();
     retranslateUi();
     connectWorkspace();
+    setupDrops();
+    fitFrameTo(m_frame->screen()->availableGeometry());
 
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
@@ -94,6 +112,55 @@ bool MainWindow::chineseActive()
     return chinese;
 }
 
+bool MainWindow::isModified() const
+{
+    return m_unsaved->isModified();
+}
+
+void MainWindow::fitFrameTo(const QRect &available)
+{
+    fitWindowToScreen(m_frame, available, QSize(1400, 860));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Close && !m_unsaved->maySetAside()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateCaption()
+{
+    QString caption = QCoreApplication::translate(
+        "Title", "Lumo QV command set touch configuration generation tool");
+    if (!m_ws->projectFile.isEmpty()) {
+        caption += QStringLiteral(" - ") + QFileInfo(m_ws->projectPath).fileName();
+        if (m_unsaved->isModified())
+            caption += QLatin1Char('*');
+    }
+    title->titleLabel->setText(caption);
+    m_frame->setWindowTitle(caption);
+}
+
+void MainWindow::setupDrops()
+{
+    auto *drops = new FileDrops(this);
+    drops->watch(tableWidget->viewport(), { this, graphicsView->viewport() });
+    connect(drops, &FileDrops::picturesDropped, m_ws, &TouchWorkspace::addPictures);
+    connect(drops, &FileDrops::projectDropped, this, &MainWindow::openDroppedProject);
+}
+
+void MainWindow::openDroppedProject(const QString &fileName)
+{
+    if (!m_unsaved->maySetAside())
+        return;
+    m_undoStack.clear();
+    m_ws->openAndRecord(fileName);
+    updateCaption();
+}
+
 void MainWindow::connectWorkspace()
 {
     connect(m_ws, &TouchWorkspace::pageShown, this, &MainWindow::showPage);
@@ -103,6 +170,9 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::statusChanged, lbl_status, &QLabel::setText);
     connect(m_ws, &TouchWorkspace::newProjectRequested, this, &MainWindow::newPro);
     connect(m_ws, &TouchWorkspace::recordOpened, this, &MainWindow::saveOpenRecord);
+    connect(m_ws, &TouchWorkspace::statusChanged, this, &MainWindow::updateCaption);
+    connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::updateCaption);
+    connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateCaption);
 }
 
 void MainWindow::connectScene(PageScene *scene)
@@ -132,6 +202,8 @@ void MainWindow::showPage(int, PageScene *scene)
 
 void MainWindow::newPro()
 {
+    if (!m_unsaved->maySetAside())
+        return;
     DlgNewPro dialog(this);
     connect(&dialog, &DlgNewPro::sendData, this,
         [this](const QString &size, const QString &pixmap, const QString &path) {
@@ -143,7 +215,9 @@ void MainWindow::newPro()
 
 void MainWindow::open()
 {
-    m_undoStack.clear();
+    if (!m_unsaved->maySetAside())
+        return;
+    // Closing the project clears the history; a cancelled dialog keeps both.
     m_ws->open();
 }
 
@@ -183,11 +257,14 @@ void MainWindow::openRecord()
 
 void MainWindow::openProjectFile(const QString &fileName)
 {
+    if (!m_unsaved->maySetAside())
+        return;
     m_undoStack.clear();
     m_ws->openByPath(fileName);
     // The label names the project that is open, whichever way it was opened.
     if (!m_ws->projectFile.isEmpty())
         lbl_status->setText(m_ws->projectFile);
+    updateCaption();
 }
 
 void MainWindow::loadControls()
@@ -248,6 +325,21 @@ void MainWindow::zoomIn()
 void MainWindow::zoomOut()
 {
     graphicsView->scale(0.8333333333333334, 0.8333333333333334);
+}
+
+void MainWindow::selectAll()
+{
+    if (!m_scene)
+        return;
+    for (QGraphicsItem *item : topLevelShapes(m_scene)) {
+        if (item->flags() & QGraphicsItem::ItemIsSelectable)
+            item->setSelected(true);
+    }
+}
+
+void MainWindow::fitPage()
+{
+    fitPageInView(graphicsView);
 }
 
 void MainWindow::addShape()
@@ -353,6 +445,8 @@ void MainWindow::changeItem(const QString &text)
     if (!ok)
         return;
     const QObject *field = sender();
+    const QPointF pos = area->pos();
+    const QSizeF size(area->width(), area->height());
     if (field == txt_x)
         area->setPos(value, area->pos().y());
     else if (field == txt_y)
@@ -362,6 +456,8 @@ void MainWindow::changeItem(const QString &text)
     else if (field == txt_h)
         area->setHeight(value);
     area->update();
+    if (area->pos() != pos || QSizeF(area->width(), area->height()) != size)
+        m_ws->setModified(true);
 }
 
 void MainWindow::changeItem16(const QString &text)
@@ -373,8 +469,11 @@ void MainWindow::changeItem16(const QString &text)
     }
     bool ok = false;
     const int value = text.toInt(&ok, 16);
-    if (ok)
-        touchFields(area)->command = value;
+    TouchFields *fields = touchFields(area);
+    if (ok && fields->command != value) {
+        fields->command = value;
+        m_ws->setModified(true);
+    }
 }
 
 void MainWindow::spSetVal(int value)
@@ -385,10 +484,14 @@ void MainWindow::spSetVal(int value)
         return;
     }
     TouchFields *fields = touchFields(area);
-    if (sender() == sp_pixNum)
-        fields->picNum = value;
-    else if (sender() == sp_cartoon)
-        fields->pressedPage = value;
+    int *target = sender() == sp_pixNum ? &fields->picNum
+        : sender() == sp_cartoon        ? &fields->pressedPage
+                                        : nullptr;
+    // Filling the panel for another area sets the boxes to that area's own values.
+    if (target && *target != value) {
+        *target = value;
+        m_ws->setModified(true);
+    }
 }
 
 void MainWindow::selectedPic(int who, int key)
@@ -423,7 +526,7 @@ void MainWindow::itemSelected()
         sp_pixNum->setValue(-1);
         sp_cartoon->setValue(-1);
     }
-    txt_com->setText(QStringLiteral("-1"));
+    txt_com->setText(commandText(-1));
 }
 
 void MainWindow::itemShow(QGraphicsItem *item)
@@ -435,7 +538,7 @@ void MainWindow::itemShow(QGraphicsItem *item)
     txt_y->setText(QString::number(int(area->scenePos().y())));
     txt_w->setText(QString::number(int(area->width())));
     txt_h->setText(QString::number(int(area->height())));
-    txt_com->setText(QString::number(touchFields(item)->command, 16));
+    txt_com->setText(commandText(touchFields(item)->command));
 }
 
 void MainWindow::positionChanged(int x, int y)
@@ -448,7 +551,8 @@ void MainWindow::updateActions()
 {
     const bool shown = m_scene != nullptr;
     const int selected = shown ? m_scene->selectedItems().size() : 0;
-    for (QAction *action : { actionZoomIn, actionZoomOut, actionSelect, actionRect })
+    for (QAction *action :
+        { actionZoomIn, actionZoomOut, actionFitPage, actionSelectAll, actionSelect, actionRect })
         action->setEnabled(shown);
     actionUndo->setEnabled(m_undoStack.canUndo());
     actionRedo->setEnabled(m_undoStack.canRedo());

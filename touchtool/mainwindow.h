@@ -25,6 +25,7 @@ class QToolBar;
 class LineToolBar;
 class Title;
 class TouchWorkspace;
+class UnsavedWork;
 
 // The touch tool's window, inside a frameless outer frame with the title bar: the page
 // list, the page shown with its touch areas, and the property panel of the selected area.
@@ -45,6 +46,10 @@ public:
     PageScene *currentScene() const { return m_scene; }
     // Whether the language switch last made Chinese active.
     static bool chineseActive();
+    // Whether the project differs from its saved file.
+    bool isModified() const;
+    // Sizes and places the frame inside `available`, a screen's free area.
+    void fitFrameTo(const QRect &available);
 
     // The form, by the object names the tests and the catalogue rely on.
     Title *title = nullptr;
@@ -77,6 +82,7 @@ public:
     QLabel *lbl_status = nullptr;
 
     QMenu *menuFile = nullptr;
+    QMenu *menuEdit = nullptr;
     QAction *actionNew = nullptr;
     QAction *actionOpen = nullptr;
     QAction *actionSave = nullptr;
@@ -95,6 +101,8 @@ public:
     QAction *actionRedo = nullptr;
     QAction *actionZoomIn = nullptr;
     QAction *actionZoomOut = nullptr;
+    QAction *actionSelectAll = nullptr;
+    QAction *actionFitPage = nullptr;
     QAction *actionSelect = nullptr;
     QAction *actionRect = nullptr;
     // In the order of the alignment bar; the scene's align() mode in each action's data.
@@ -121,6 +129,9 @@ public slots:
     void deleteItem();
     void zoomIn();
     void zoomOut();
+    // Selects every touch area of the page shown.
+    void selectAll();
+    void fitPage();
     void addShape();
     // Aligns the selected areas by the mode of the action triggered.
     void alignSelection();
@@ -141,6 +152,10 @@ public slots:
     void positionChanged(int x, int y);
     void updateActions();
 
+protected:
+    // Closing the frame on unsaved work asks first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setupFrame();
     void setupUi();
@@ -149,6 +164,13 @@ private:
     QWidget *setupPagePanel();
     QWidget *setupPropertyPanel();
     void retranslateUi();
+    // Keys of the commands; tooltips naming command and keys (again after a language switch).
+    void setupKeys();
+    void applyToolTips();
+    // Title bar and frame: the program, the project and "*" while it is unsaved.
+    void updateCaption();
+    void setupDrops();
+    void openDroppedProject(const QString &fileName);
     void connectWorkspace();
     void connectScene(PageScene *scene);
     void showPage(int number, PageScene *scene);
@@ -165,4 +187,5 @@ private:
     QUndoStack m_undoStack;
     QActionGroup *m_toolGroup = nullptr;
     QTimer *m_actionTimer = nullptr;
+    UnsavedWork *m_unsaved = nullptr;
 };

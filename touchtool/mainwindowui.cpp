@@ -56,7 +56,8 @@ void MainWindow::setupFrame()
 {
     m_frame = new QWidget(nullptr, Qt::FramelessWindowHint);
     m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->resize(1400, 860);
+    m_frame->setWindowIcon(QIcon(QStringLiteral(":/icons/CompanyICO2.png")));
+    m_frame->installEventFilter(this);
     setParent(m_frame);
     title = new Title(m_frame, TitleStyle::Direct);
     title->setControlledWindow(m_frame);
@@ -101,6 +102,8 @@ void MainWindow::setupActions()
         this, "actionCurrent", "://icons/current.png", &MainWindow::previewFromCurrent);
     actionHead = makeAction(this, "actionHead", "://icons/head.png", &MainWindow::previewFromHead);
     setupEditActions(this, &m_undoStack);
+    actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
+    actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
 
     m_toolGroup = new QActionGroup(this);
     actionSelect = makeAction(this, "actionSelect", ":/icons/arrow.png", &MainWindow::addShape);
@@ -119,6 +122,10 @@ void MainWindow::setupActions()
     menuFile = menuBar()->addMenu(QString());
     menuFile->setObjectName(QStringLiteral("menuFile"));
     menuFile->addActions({ actionNew, actionOpen, actionSave, actionExit });
+    menuEdit = menuBar()->addMenu(QString());
+    menuEdit->setObjectName(QStringLiteral("menuEdit"));
+    menuEdit->addActions({ actionUndo, actionRedo, actionCut, actionCopy, actionPaste, actionDelete,
+        actionSelectAll, actionZoomIn, actionZoomOut, actionFitPage });
 }
 
 void MainWindow::setupToolBars()
@@ -291,11 +298,14 @@ void MainWindow::retranslateUi()
         { actionZoomOut, QT_TR_NOOP("zoomOut") },
         { actionSelect, QT_TR_NOOP("select tool") },
         { actionRect, QT_TR_NOOP("rect tool") },
+        { actionSelectAll, QT_TR_NOOP("select all") },
+        { actionFitPage, QT_TR_NOOP("fit page") },
     };
     for (const auto &text : texts)
         text.first->setText(tr(text.second));
     for (QAction *action : qAsConst(alignActions))
         action->setText(tr(alignActionInfo(alignModeOf(action)).touchText));
+    menuEdit->setTitle(tr("edit"));
     editToolBar->setWindowTitle(tr("edit"));
     drawingToolBar->setWindowTitle(tr("drawing"));
 
@@ -314,4 +324,6 @@ void MainWindow::retranslateUi()
     if (m_ws->projectFile.isEmpty())
         lbl_status->setText(tr("no project"));
     title->retranslateUi();
+    applyToolTips();
+    updateCaption();
 }

@@ -10,7 +10,13 @@
 
 namespace {
 
-const QString kGenerated = QStringLiteral("about|generate hmi config file|generate ok");
+// The completion message names the file written and its folder.
+QString generated(const QString &config)
+{
+    const QFileInfo file(config);
+    return QStringLiteral("about|generate hmi config file|generate ok: HmiConfig.bin in folder ")
+        + QDir::toNativeSeparators(file.absolutePath());
+}
 
 QByteArray hex(const char *text)
 {
@@ -142,7 +148,7 @@ void TestHmiConfig::pagesWithoutAreas()
     addPages({ 1, 2 });
     m_ws->getHmiConfig();
     QCOMPARE(fileBytes(config()), hex("FFFF"));
-    QCOMPARE(messages(*m_prompt), QStringList { kGenerated });
+    QCOMPARE(messages(*m_prompt), QStringList { generated(config()) });
 }
 
 void TestHmiConfig::workedExample()
@@ -235,7 +241,7 @@ void TestHmiConfig::readBackRoundTrip()
     // Each record is added on top, so a page's stacking order comes back reversed.
     QCOMPARE(areas(page(2)), QStringList({ "10,20 30x5 4 0 4660", "100,50 1x1 32767 -1 65535" }));
     QCOMPARE(areas(page(5)), QStringList({ "0,0 480x272 -1 7 0" }));
-    QCOMPARE(messages(*m_prompt), QStringList { kGenerated });
+    QCOMPARE(messages(*m_prompt), QStringList { generated(config()) });
 
     m_ws->getHmiConfig();
     QCOMPARE(fileBytes(config()),

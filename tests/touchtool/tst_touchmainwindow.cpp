@@ -128,7 +128,8 @@ void TestTouchMainWindow::panelFollowsSelection()
     m_areas[1]->setSelected(true);
     QCOMPARE(m_window->txt_x->text(), QStringLiteral("0"));
     QCOMPARE(m_window->sp_pixNum->value(), -1);
-    QCOMPARE(m_window->txt_com->text(), QStringLiteral("-1"));
+    // No command and no area show the same: what the module gets, FFFF.
+    QCOMPARE(m_window->txt_com->text(), QStringLiteral("ffff"));
     QCOMPARE(touchFields(m_areas[0])->picNum, 2);
 }
 
@@ -317,7 +318,9 @@ void TestTouchMainWindow::generateRefusesPageNumbers()
         return;
     }
     QCOMPARE(messages(*m_prompt),
-        QStringList { QStringLiteral("about|generate hmi config file|generate ok") });
+        QStringList { QStringLiteral("about|generate hmi config file|generate ok: HmiConfig.bin "
+                                     "in folder ")
+            + QDir::toNativeSeparators(project) });
     const QVector<TouchRecord> records = decodeTouchFile(fileBytes(config));
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().page, page);

@@ -10,7 +10,11 @@
 
 namespace {
 
-const QString kSaved = QStringLiteral("information|save project|save ok");
+QString saved(const QString &folder)
+{
+    return QStringLiteral("information|save project|save ok: LMprj.hmi in folder ")
+        + QDir::toNativeSeparators(folder);
+}
 
 QString canvas(const QString &key, const QString &file, const QString &content = QString())
 {
@@ -150,7 +154,7 @@ void TestTouchProject::savedDocument()
                        "    <canvas width=\"48\" height=\"32\" file=\"%1/5.png\" key=\"5\"/>\n"
                        "</scenes>\n")
             .arg(images));
-    QCOMPARE(messages(*m_prompt), QStringList { kSaved });
+    QCOMPARE(messages(*m_prompt), QStringList { saved(m_project) });
 }
 
 void TestTouchProject::emptyProjectDocument()

@@ -36,6 +36,13 @@ void forgetInPreview(const PicMsg *page)
 
 } // namespace
 
+QString TouchWorkspace::writtenText(const QString &done, const QString &file)
+{
+    const QFileInfo info(file);
+    return tr("%1: %2 in folder %3")
+        .arg(done, info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
 TouchWorkspace::TouchWorkspace(QObject *parent)
     : QObject(parent)
 {
@@ -116,10 +123,22 @@ void TouchWorkspace::on_btnAddPic_clicked()
     }
     const QStringList files = Prompt::current().getOpenFileNames(m_dialogParent, tr("open"),
         imagePath, QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+    addPictures(files);
+}
+
+void TouchWorkspace::addPictures(const QStringList &files)
+{
+    if (projectPath.isEmpty()) {
+        emit newProjectRequested();
+        return;
+    }
     if (files.isEmpty())
         return;
     int wrongNum = 0;
+    const int before = pages.size();
     addPic(files, wrongNum);
+    if (pages.size() != before)
+        setModified(true);
     copyPic(pages);
     emit tableChanged();
     if (wrongNum > 0)
@@ -135,7 +154,10 @@ void TouchWorkspace::on_btnAddPic_clicked()
 
 void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
 {
+    const int before = pages.size();
     dropPages(numbers);
+    if (pages.size() != before)
+        setModified(true);
     emit tableChanged();
 }
 
@@ -173,6 +195,15 @@ void TouchWorkspace::closePro()
     configFile.clear();
     dropPages(pages.keys());
     emit tableChanged();
+    setModified(false);
+}
+
+void TouchWorkspace::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
 }
 
 void TouchWorkspace::setProjectFolder(const QString &path)
@@ -208,8 +239,12 @@ void TouchWorkspace::open()
 {
     const QString fileName = Prompt::current().getOpenFileName(
         m_dialogParent, tr("open project"), QString(), QStringLiteral("*.hmi"));
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        openAndRecord(fileName);
+}
+
+void TouchWorkspace::openAndRecord(const QString &fileName)
+{
     openByPath(fileName);
     emit statusChanged(fileName);
     emit recordOpened(fileName);
@@ -264,19 +299,22 @@ void TouchWorkspace::reportDamage(
             .arg(error));
 }
 
-void TouchWorkspace::save()
+bool TouchWorkspace::save()
 {
     if (projectPath.isEmpty())
-        return;
+        return false;
     const QString target = projectPath + QStringLiteral("/LMprj.hmi");
     QString error;
     if (!writeWholeFile(target, projectDocument(pages), &error)) {
         Prompt::current().warning(m_dialogParent, tr("Lumo hmi config"),
             tr("Cannot write file %1:\n%2.").arg(target, error));
-        return;
+        return false;
     }
+    setModified(false);
+    emit saved();
     Prompt::current().information(
-        m_dialogParent, QStringLiteral("save project"), QStringLiteral("save ok"));
+        m_dialogParent, QStringLiteral("save project"), writtenText(tr("save ok"), target));
+    return true;
 }
 
 void TouchWorkspace::getHmiConfig()
@@ -297,7 +335,7 @@ void TouchWorkspace::getHmiConfig()
             m_dialogParent, title, tr("Cannot write file %1:\n%2.").arg(target, error));
         return;
     }
-    Prompt::current().about(m_dialogParent, title, QStringLiteral("generate ok"));
+    Prompt::current().about(m_dialogParent, title, writtenText(tr("generate ok"), target));
 }
 
 void TouchWorkspace::loadControls()
@@ -311,5 +349,6 @@ void TouchWorkspace::loadControls()
             tr("Cannot read file %1:\n%2.").arg(configFile, error));
         return;
     }
-    addMissingAreas(pages, decodeTouchFile(bytes));
+    if (addMissingAreas(pages, decodeTouchFile(bytes)) > 0)
+        setModified(true);
 }

@@ -52,6 +52,9 @@ public:
 
     // The add-pictures command; asks for a new project when none is open.
     void on_btnAddPic_clicked();
+    // Adds the pictures `files` as the add-pictures command does once they are chosen
+    // (pictures dropped on the page list); asks for a new project when none is open.
+    void addPictures(const QStringList &files);
     // Removes the pages `numbers` with their areas; their pictures stay on disk.
     void on_btnDelPic_clicked(const QList<int> &numbers);
     // Shows page `number` and takes its size as the page size; nothing for a missing page.
@@ -63,10 +66,18 @@ public:
     void createPro(const QString &size, const QString &pixmap, const QString &path);
     // Asks for a project file and opens it.
     void open();
+    // Opens `fileName` as the open command does once it is chosen: shown and recorded.
+    void openAndRecord(const QString &fileName);
     // Opens the project file `fileName` after closing the current project.
     void openByPath(const QString &fileName);
-    // Writes the project file LMprj.hmi of the project folder.
-    void save();
+    // Writes the project file LMprj.hmi of the project folder; false when that failed
+    // (reported) or no project is open.
+    bool save();
+
+    // Whether the project differs from its file in ways the undo history does not hold
+    // (pages added or removed, areas read back, fields typed in the panel).
+    bool modified() const { return m_modified; }
+    void setModified(bool modified);
 
     // The generate command: writes HmiConfig.bin of the project folder.
     void getHmiConfig();
@@ -90,8 +101,13 @@ signals:
     // The project file `path` was created or opened by the open command; the recent-projects
     // list should record it.
     void recordOpened(const QString &path);
+    void modifiedChanged(bool modified);
+    // The project file was written: what it holds is the project as it stands.
+    void saved();
 
 private:
+    // "<done>: <file name> in folder <folder>", translated.
+    static QString writtenText(const QString &done, const QString &file);
     void setProjectFolder(const QString &path);
     void dropPages(const QList<int> &numbers);
     void reportDamage(const QString &fileName, qint64 line, qint64 column, const QString &error);
@@ -101,4 +117,5 @@ private:
         const QString &fileName, ReadProblems problems, qint64 breakLine, qint64 breakColumn);
 
     QWidget *m_dialogParent = nullptr;
+    bool m_modified = false;
 };

@@ -46,6 +46,10 @@
         <source>预览</source>
         <translation>preview</translation>
     </message>
+    <message>
+        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
+        <translation>像在模块上一样按下触控区：跳转到其页面，按住时显示按压效果。关闭此窗口或按 Esc 结束预览。</translation>
+    </message>
 </context>
 <context>
     <name>DlgProRecord</name>
@@ -279,6 +283,50 @@
         <source>保存工程记录文件打开失败</source>
         <translation>the project record file could not be opened for saving</translation>
     </message>
+    <message>
+        <source>select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>fit page</source>
+        <translation>适应窗口</translation>
+    </message>
+    <message>
+        <source>generate HmiConfig.bin</source>
+        <translation>生成 HmiConfig.bin</translation>
+    </message>
+    <message>
+        <source>recently opened projects</source>
+        <translation>最近打开的工程</translation>
+    </message>
+    <message>
+        <source>load the areas of HmiConfig.bin into the project</source>
+        <translation>将 HmiConfig.bin 中的触控区导入工程</translation>
+    </message>
+    <message>
+        <source>preview from the current page</source>
+        <translation>从当前页预览</translation>
+    </message>
+    <message>
+        <source>preview from page 0</source>
+        <translation>从首页预览</translation>
+    </message>
+    <message>
+        <source>switch the language between English and Chinese</source>
+        <translation>切换中英文</translation>
+    </message>
+    <message>
+        <source>add pictures as pages</source>
+        <translation>添加图片为页面</translation>
+    </message>
+    <message>
+        <source>remove the selected pages</source>
+        <translation>删除选中的页面</translation>
+    </message>
+    <message>
+        <source>hide or show the page list</source>
+        <translation>隐藏或显示页面列表</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCheck</name>
@@ -420,6 +468,31 @@ The rest is open; saving writes what is open now.</source>
 %2.</source>
         <translation>无法写入文件 %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>save ok</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>generate ok</source>
+        <translation>生成成功</translation>
+    </message>
+    <message>
+        <source>%1: %2 in folder %3</source>
+        <translation>%1：%2，位于文件夹 %3</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>工程 %1 有未保存的更改。
+是否保存？</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,10 @@
         <source>预览</source>
         <translation>preview</translation>
     </message>
+    <message>
+        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
+        <translation>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</translation>
+    </message>
 </context>
 <context>
     <name>DlgProRecord</name>
@@ -279,6 +283,50 @@
         <source>保存工程记录文件打开失败</source>
         <translation>the project record file could not be opened for saving</translation>
     </message>
+    <message>
+        <source>select all</source>
+        <translation>select all</translation>
+    </message>
+    <message>
+        <source>fit page</source>
+        <translation>fit page</translation>
+    </message>
+    <message>
+        <source>generate HmiConfig.bin</source>
+        <translation>generate HmiConfig.bin</translation>
+    </message>
+    <message>
+        <source>recently opened projects</source>
+        <translation>recently opened projects</translation>
+    </message>
+    <message>
+        <source>load the areas of HmiConfig.bin into the project</source>
+        <translation>load the areas of HmiConfig.bin into the project</translation>
+    </message>
+    <message>
+        <source>preview from the current page</source>
+        <translation>preview from the current page</translation>
+    </message>
+    <message>
+        <source>preview from page 0</source>
+        <translation>preview from page 0</translation>
+    </message>
+    <message>
+        <source>switch the language between English and Chinese</source>
+        <translation>switch the language between English and Chinese</translation>
+    </message>
+    <message>
+        <source>add pictures as pages</source>
+        <translation>add pictures as pages</translation>
+    </message>
+    <message>
+        <source>remove the selected pages</source>
+        <translation>remove the selected pages</translation>
+    </message>
+    <message>
+        <source>hide or show the page list</source>
+        <translation>hide or show the page list</translation>
+    </message>
 </context>
 <context>
     <name>ProjectCheck</name>
@@ -421,6 +469,31 @@ The rest is open; saving writes what is open now.</translation>
 %2.</source>
         <translation>Cannot write file %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>save ok</source>
+        <translation>save ok</translation>
+    </message>
+    <message>
+        <source>generate ok</source>
+        <translation>generate ok</translation>
+    </message>
+    <message>
+        <source>%1: %2 in folder %3</source>
+        <translation>%1: %2 in folder %3</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>unsaved changes</source>
+        <translation>unsaved changes</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>The project %1 has changes that are not saved.
+Save them?</translation>
     </message>
 </context>
 </TS>

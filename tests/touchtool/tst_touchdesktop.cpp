@@ -1,0 +1,452 @@
+#include "mainwindow.h"
+
+#include "dlgpreview.h"
+#include "drawscene.h"
+#include "filebytes.h"
+#include "startup.h"
+#include "title.h"
+#include "touchareas.h"
+#include "touchfixtures.h"
+#include "touchresources.h"
+#include "touchworkspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QStringList captured;
+
+void captureMessage(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    // The offscreen platform's own notice about window size hints is not ours.
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        captured.append(QStringLiteral("%1: %2").arg(QLatin1String(context.category), text));
+}
+
+QKeySequence standard(QKeySequence::StandardKey key)
+{
+    return QKeySequence::keyBindings(key).value(0);
+}
+
+// Sends a drag of `files` onto `widget`, then drops it when the drag was taken.
+bool dropFiles(QWidget *widget, const QStringList &files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return true;
+}
+
+} // namespace
+
+// What a desktop editor is expected to have: keys, tooltips, clicks, drops, a window that
+// fits the screen, and messages that say where things went.
+class TestTouchDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shortcutsAndTooltips_data();
+    void shortcutsAndTooltips();
+    void tooltipsFollowLanguage();
+    void keysReachCommands();
+    void keysLeaveTypingToFields();
+    void previewKeysStartPreviewWithHint_data();
+    void previewKeysStartPreviewWithHint();
+    void plainClickSelectsArea();
+    void droppedPicturesBecomePages();
+    void droppedProjectOpensAndIsRecorded();
+    void frameFitsScreen_data();
+    void frameFitsScreen();
+    void messagesNameFileAndFolder_data();
+    void messagesNameFileAndFolder();
+    void commandFieldShowsOneForm();
+    void standardErrorStaysQuiet();
+
+private:
+    // A project with pages 1 and 2; page 1 shown with three areas.
+    void openProjectWithAreas();
+    void activate();
+
+    QString m_project;
+    QList<GraphicsRectItem *> m_areas;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ScriptedPrompt> m_prompt;
+    QScopedPointer<MainWindow> m_window;
+};
+
+void TestTouchDesktop::initTestCase()
+{
+    initTouchResources();
+}
+
+void TestTouchDesktop::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QDir::setCurrent(m_dir->path());
+    m_prompt.reset(new ScriptedPrompt);
+    m_window.reset(new MainWindow);
+    m_areas.clear();
+}
+
+void TestTouchDesktop::cleanup()
+{
+    m_window.reset();
+    m_prompt.reset();
+    m_dir.reset();
+}
+
+void TestTouchDesktop::openProjectWithAreas()
+{
+    m_project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(m_project));
+    m_window->workspace()->createPro(QString(), QString(), m_project);
+    for (const char *name : { "1.png", "2.png" })
+        writePicture(m_dir->filePath(QLatin1String(name)), QSize(480, 272));
+    m_prompt->answer(QStringList(
+        { m_dir->filePath(QStringLiteral("1.png")), m_dir->filePath(QStringLiteral("2.png")) }));
+    m_window->btnAddPic->click();
+    PageScene *scene = m_window->currentScene();
+    QVERIFY(scene);
+    m_areas = { addArea(scene, QPointF(10, 20), QSizeF(30, 40), 2, -1, 0x1F),
+        addArea(scene, QPointF(100, 20), QSizeF(30, 40)),
+        addArea(scene, QPointF(200, 20), QSizeF(30, 40)) };
+    m_prompt->messages.clear();
+}
+
+void TestTouchDesktop::activate()
+{
+    QWidget *frame = m_window->frame();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+}
+
+void TestTouchDesktop::shortcutsAndTooltips_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("name"); // the tooltip without its keys
+    QTest::newRow("new") << "actionNew" << standard(QKeySequence::New) << "new";
+    QTest::newRow("open") << "actionOpen" << standard(QKeySequence::Open) << "open";
+    QTest::newRow("save") << "actionSave" << standard(QKeySequence::Save) << "save";
+    QTest::newRow("undo") << "actionUndo" << standard(QKeySequence::Undo) << "undo";
+    QTest::newRow("redo") << "actionRedo" << standard(QKeySequence::Redo) << "redo";
+    QTest::newRow("cut") << "actionCut" << standard(QKeySequence::Cut) << "cut";
+    QTest::newRow("copy") << "actionCopy" << standard(QKeySequence::Copy) << "copy";
+    QTest::newRow("paste") << "actionPaste" << standard(QKeySequence::Paste) << "paste";
+    QTest::newRow("delete") << "actionDelete" << standard(QKeySequence::Delete) << "Delete";
+    QTest::newRow("select all") << "actionSelectAll" << standard(QKeySequence::SelectAll)
+                                << "select all";
+    QTest::newRow("zoom in") << "actionZoomIn" << standard(QKeySequence::ZoomIn) << "zoomIn";
+    QTest::newRow("zoom out") << "actionZoomOut" << standard(QKeySequence::ZoomOut) << "zoomOut";
+    QTest::newRow("fit page") << "actionFitPage" << QKeySequence(QStringLiteral("Ctrl+0"))
+                              << "fit page";
+    QTest::newRow("generate") << "actionGenerate" << QKeySequence(QStringLiteral("Ctrl+G"))
+                              << "generate HmiConfig.bin";
+    QTest::newRow("preview current")
+        << "actionCurrent" << QKeySequence(QStringLiteral("F5")) << "preview from the current page";
+    QTest::newRow("preview head") << "actionHead" << QKeySequence(QStringLiteral("Shift+F5"))
+                                  << "preview from page 0";
+}
+
+void TestTouchDesktop::shortcutsAndTooltips()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, name);
+    const auto *command = m_window->findChild<QAction *>(action);
+    QVERIFY(command);
+    QCOMPARE(command->shortcut(), keys);
+    QCOMPARE(command->toolTip(),
+        QStringLiteral("%1 (%2)").arg(name, keys.toString(QKeySequence::NativeText)));
+}
+
+// Commands shown as icons alone say what they are, in the language the switch chose.
+void TestTouchDesktop::tooltipsFollowLanguage()
+{
+    QCOMPARE(m_window->actionRecord->toolTip(), QStringLiteral("recently opened projects"));
+    QCOMPARE(m_window->btnAddPic->toolTip(), QStringLiteral("add pictures as pages"));
+    QCOMPARE(m_window->btnDelPic->toolTip(), QStringLiteral("remove the selected pages"));
+    QVERIFY(!m_window->actionLoad->toolTip().isEmpty());
+    QVERIFY(!m_window->actionLanguage->toolTip().isEmpty());
+    m_window->switchLanguage();
+    QCOMPARE(m_window->actionSave->toolTip(), QStringLiteral("保存 (Ctrl+S)"));
+    QCOMPARE(m_window->actionGenerate->toolTip(), QStringLiteral("生成 HmiConfig.bin (Ctrl+G)"));
+    QCOMPARE(m_window->actionRecord->toolTip(), QStringLiteral("最近打开的工程"));
+    QCOMPARE(m_window->btnAddPic->toolTip(), QStringLiteral("添加图片为页面"));
+    m_window->switchLanguage();
+    QCOMPARE(m_window->actionSave->toolTip(), QStringLiteral("save (Ctrl+S)"));
+}
+
+void TestTouchDesktop::keysReachCommands()
+{
+    openProjectWithAreas();
+    activate();
+    QWidget *view = m_window->graphicsView->viewport();
+    m_window->updateActions();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_window->currentScene()->selectedItems().size(), 3);
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    QGraphicsView *graphicsView = m_window->graphicsView;
+    QVERIFY(!qFuzzyCompare(graphicsView->transform().m11(), 1.0));
+    QVERIFY(view->rect().contains(
+        graphicsView->mapFromScene(m_window->currentScene()->sceneRect()).boundingRect()));
+    m_window->updateActions();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(topLevelShapes(m_window->currentScene()).isEmpty());
+    m_window->updateActions();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 3);
+    QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages.first().title, QStringLiteral("generate hmi config file"));
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_window->isModified());
+}
+
+void TestTouchDesktop::keysLeaveTypingToFields()
+{
+    openProjectWithAreas();
+    activate();
+    m_areas[0]->setSelected(true);
+    m_window->updateActions();
+    QLineEdit *field = m_window->txt_x;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("10"));
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 3);
+    QCOMPARE(m_window->currentScene()->selectedItems().size(), 1);
+    QTest::keyClicks(field, QStringLiteral("42"));
+    QCOMPARE(m_areas[0]->pos().x(), 42.0);
+}
+
+void TestTouchDesktop::previewKeysStartPreviewWithHint_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("page");
+    QTest::newRow("F5: current page") << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("Shift+F5: first page") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+}
+
+void TestTouchDesktop::previewKeysStartPreviewWithHint()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, page);
+    openProjectWithAreas();
+    m_window->tableWidget->selectRow(1);
+    activate();
+    QGraphicsScene *shown = nullptr;
+    QString hint;
+    QTimer::singleShot(0, [&shown, &hint] {
+        auto *preview = qobject_cast<DlgPreview *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        shown = preview->view()->scene();
+        hint = preview->hint()->isVisible() ? preview->hint()->text() : QString();
+        preview->close();
+    });
+    QTest::keyClick(m_window->graphicsView->viewport(), Qt::Key_F5, modifiers);
+    // Page 0 is not in the project: the preview starts on its first page.
+    QCOMPARE(shown, m_window->workspace()->pages.value(page)->scene);
+    QVERIFY2(hint.contains(QLatin1String("Press a touch area")), qPrintable(hint));
+    QVERIFY2(hint.contains(QLatin1String("Esc")), qPrintable(hint));
+}
+
+void TestTouchDesktop::plainClickSelectsArea()
+{
+    openProjectWithAreas();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
+    QGraphicsView *view = m_window->graphicsView;
+    for (int i : { 1, 0 }) {
+        const QPoint at = view->mapFromScene(m_areas[i]->scenePos() + QPointF(15, 20));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_window->currentScene()->selectedItems(), { m_areas[i] });
+        QCOMPARE(m_areas[i]->scenePos(), i ? QPointF(100, 20) : QPointF(10, 20));
+    }
+    QCOMPARE(m_window->txt_x->text(), QStringLiteral("10"));
+    QCOMPARE(m_window->sp_pixNum->value(), 2);
+    QVERIFY(m_window->undoStack()->count() == 0);
+}
+
+void TestTouchDesktop::droppedPicturesBecomePages()
+{
+    openProjectWithAreas();
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("drop"))));
+    for (const char *name : { "3.png", "1.png", "x.png" })
+        writePicture(m_dir->filePath(QStringLiteral("drop/") + QLatin1String(name)));
+    QStringList files;
+    for (const char *name : { "3.png", "1.png", "x.png", "notes.txt" })
+        files.append(m_dir->filePath(QStringLiteral("drop/") + QLatin1String(name)));
+    // Pictures are taken on the page list, not on the page.
+    dropFiles(m_window->graphicsView->viewport(), files);
+    QCOMPARE(m_window->workspace()->pages.size(), 2);
+    QVERIFY(m_prompt->messages.isEmpty());
+    QVERIFY(dropFiles(m_window->tableWidget->viewport(), files));
+    QCOMPARE(pageNumbers(m_window->workspace()->pages), QList<int>({ 1, 2, 3 }));
+    QCOMPARE(m_window->tableWidget->rowCount(), 3);
+    QVERIFY(QFile::exists(m_project + QStringLiteral("/images/3.png")));
+    // The add button's checks and message: page 1 is there already, x has no number.
+    QCOMPARE(messages(*m_prompt),
+        QStringList { QStringLiteral("information|add images|2image name error") });
+    QVERIFY(m_window->isModified());
+}
+
+void TestTouchDesktop::droppedProjectOpensAndIsRecorded()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/LMprj.hmi");
+    QString error;
+    QVERIFY(writeWholeFile(file, QByteArray(), &error));
+    QVERIFY(dropFiles(m_window->tableWidget->viewport(), { file }));
+    QCOMPARE(m_window->workspace()->projectFile, file);
+    QCOMPARE(m_window->lbl_status->text(), file);
+    QCOMPARE(fileBytes(QStringLiteral("record.txt")), file.toUtf8() + '\n');
+    QVERIFY(dropFiles(m_window.data(), { m_dir->filePath(QStringLiteral("a.png")), file }));
+    QCOMPARE(fileBytes(QStringLiteral("record.txt")), file.toUtf8() + '\n');
+    QVERIFY(m_prompt->messages.isEmpty());
+}
+
+void TestTouchDesktop::frameFitsScreen_data()
+{
+    QTest::addColumn<QRect>("available"); // empty: the screen's own
+    QTest::newRow("this screen") << QRect();
+    QTest::newRow("1280 x 800 less a panel") << QRect(0, 0, 1280, 770);
+    QTest::newRow("1024 x 600 off the origin") << QRect(100, 50, 1024, 600);
+    QTest::newRow("large screen") << QRect(0, 0, 2560, 1440);
+}
+
+void TestTouchDesktop::frameFitsScreen()
+{
+    QFETCH(QRect, available);
+    QWidget *frame = m_window->frame();
+    if (available.isEmpty())
+        available = frame->screen()->availableGeometry();
+    else
+        m_window->fitFrameTo(available);
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QApplication::processEvents();
+    QVERIFY2(available.contains(frame->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(frame->x())
+                       .arg(frame->y())
+                       .arg(frame->width())
+                       .arg(frame->height())));
+    if (available.width() >= 1400 && available.height() >= 860)
+        QCOMPARE(frame->size(), QSize(1400, 860));
+    const QList<QWidget *> controls = { m_window->title->btnMin, m_window->title->btnMax,
+        m_window->title->btnClose, m_window->btnAddPic, m_window->btnDelPic, m_window->btnHide,
+        m_window->btn_pixNum, m_window->btn_cartoon, m_window->txt_com, m_window->txt_h };
+    for (QWidget *control : controls) {
+        const QRect global(control->mapToGlobal(QPoint()), control->size());
+        QVERIFY2(
+            control->isVisible() && available.contains(global), qPrintable(control->objectName()));
+    }
+    QCOMPARE(frame->windowTitle(),
+        QStringLiteral("Lumo QV command set touch configuration generation tool"));
+    QVERIFY(!frame->windowIcon().isNull());
+}
+
+void TestTouchDesktop::messagesNameFileAndFolder_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("generated");
+    QTest::newRow("English") << false << "save ok: LMprj.hmi in folder %1"
+                             << "generate ok: HmiConfig.bin in folder %1";
+    QTest::newRow("Chinese") << true << "保存成功：LMprj.hmi，位于文件夹 %1"
+                             << "生成成功：HmiConfig.bin，位于文件夹 %1";
+}
+
+void TestTouchDesktop::messagesNameFileAndFolder()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, saved);
+    QFETCH(QString, generated);
+    QTranslator startUp;
+    QVERIFY(loadCatalogue(&startUp, 0, touchCatalogue));
+    if (chinese)
+        qApp->installTranslator(&startUp);
+    openProjectWithAreas();
+    const QString folder = QDir::toNativeSeparators(m_project);
+    m_window->actionSave->trigger();
+    m_window->actionGenerate->trigger();
+    qApp->removeTranslator(&startUp);
+    QCOMPARE(m_prompt->messages.size(), 2);
+    QCOMPARE(m_prompt->messages[0].text, saved.arg(folder));
+    QCOMPARE(m_prompt->messages[1].text, generated.arg(folder));
+}
+
+void TestTouchDesktop::commandFieldShowsOneForm()
+{
+    openProjectWithAreas();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
+    QCOMPARE(m_window->txt_com->text(), QStringLiteral("ffff"));
+    m_window->actionRect->trigger();
+    QGraphicsView *view = m_window->graphicsView;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(300, 100));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(340, 140));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(340, 140));
+    const QList<QGraphicsItem *> drawn = m_window->currentScene()->selectedItems();
+    QCOMPARE(drawn.size(), 1);
+    QCOMPARE(touchFields(drawn.first())->command, -1);
+    QCOMPARE(m_window->txt_com->text(), QStringLiteral("ffff"));
+    m_window->currentScene()->clearSelection();
+    QCOMPARE(m_window->txt_com->text(), QStringLiteral("ffff"));
+}
+
+// Nothing reaches standard error by default, from start-up through editing to the preview.
+void TestTouchDesktop::standardErrorStaysQuiet()
+{
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    languageSetting(configPath());
+    MainWindow window;
+    window.txt_x->setText(QString());
+    QTest::keyClicks(window.txt_x, QStringLiteral("4")); // nothing selected
+    openProjectWithAreas();
+    m_areas[0]->setSelected(true);
+    QTest::keyClicks(m_window->txt_w, QStringLiteral("1"));
+    DlgPreview preview;
+    preview.start(m_window->workspace()->pages, 1);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    preview.repaint();
+    preview.view()->viewport()->repaint();
+    QTest::mouseClick(preview.view()->viewport(), Qt::LeftButton, {},
+        preview.view()->mapFromScene(m_areas[0]->scenePos() + QPointF(5, 5)));
+    preview.close();
+    m_window->switchLanguage();
+    qInstallMessageHandler(previous);
+    QVERIFY2(captured.isEmpty(), qPrintable(captured.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTouchDesktop)
+#include "tst_touchdesktop.moc"

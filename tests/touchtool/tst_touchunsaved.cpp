@@ -1,0 +1,371 @@
+#include "mainwindow.h"
+
+#include "drawscene.h"
+#include "filebytes.h"
+#include "title.h"
+#include "touchfixtures.h"
+#include "touchresources.h"
+#include "touchworkspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCommandLinkButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+enum class Change {
+    Delete,
+    DeleteThenShowOtherPage,
+    JumpPage,
+    PressedPage,
+    Command,
+    X,
+    AddPage,
+    RemovePage,
+    SelectOnly
+};
+
+enum class Leave { New, Open, Record, Drop };
+
+// Closes the next modal dialog as soon as it runs, remembering its class; `click` names a
+// command-link button to press instead.
+void closeNextDialog(QString *seen, const QString &click = QString())
+{
+    QTimer::singleShot(0, [seen, click] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        *seen = QLatin1String(dialog->metaObject()->className());
+        for (QCommandLinkButton *button : dialog->findChildren<QCommandLinkButton *>()) {
+            if (button->text() == click) {
+                button->click();
+                return;
+            }
+        }
+        dialog->close();
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Leave)
+
+// Unsaved work: the project knows when it differs from its file, says so in its titles and
+// asks before the work is lost.
+class TestTouchUnsaved : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void changesMarkTheProject_data();
+    void changesMarkTheProject();
+    void undoBackToSavedClearsMarker();
+    void closeAsks_data();
+    void closeAsks();
+    void leavingAsks_data();
+    void leavingAsks();
+
+private:
+    // A saved project with pages 1 and 2; page 1 shown with two areas.
+    void openSavedProject();
+    QString projectFile() const { return m_project + QStringLiteral("/LMprj.hmi"); }
+    bool marked() const;
+
+    QString m_project;
+    QList<GraphicsRectItem *> m_areas;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ScriptedPrompt> m_prompt;
+    QScopedPointer<MainWindow> m_window;
+};
+
+void TestTouchUnsaved::initTestCase()
+{
+    initTouchResources();
+}
+
+void TestTouchUnsaved::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QDir::setCurrent(m_dir->path());
+    m_prompt.reset(new ScriptedPrompt);
+    m_window.reset(new MainWindow);
+}
+
+void TestTouchUnsaved::cleanup()
+{
+    m_window.reset();
+    m_prompt.reset();
+    m_dir.reset();
+}
+
+void TestTouchUnsaved::openSavedProject()
+{
+    m_project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(m_project));
+    m_window->workspace()->createPro(QString(), QString(), m_project);
+    QVERIFY(!m_window->isModified());
+    for (const char *name : { "1.png", "2.png" })
+        writePicture(m_dir->filePath(QLatin1String(name)), QSize(480, 272));
+    m_prompt->answer(QStringList(
+        { m_dir->filePath(QStringLiteral("1.png")), m_dir->filePath(QStringLiteral("2.png")) }));
+    m_window->btnAddPic->click();
+    PageScene *scene = m_window->currentScene();
+    QVERIFY(scene);
+    m_areas = { addArea(scene, QPointF(10, 20), QSizeF(30, 40), 2, -1, 0x1F),
+        addArea(scene, QPointF(100, 20), QSizeF(30, 40)) };
+    QVERIFY(m_window->isModified());
+    m_window->actionSave->trigger();
+    QVERIFY(!m_window->isModified());
+    QVERIFY(!marked());
+    m_prompt->messages.clear();
+    m_prompt->dialogs.clear();
+}
+
+bool TestTouchUnsaved::marked() const
+{
+    const bool title = m_window->title->titleLabel->text().endsWith(QLatin1String("project*"));
+    const bool frame = m_window->frame()->windowTitle().endsWith(QLatin1String("project*"));
+    if (title != frame)
+        qWarning("title bar and frame disagree");
+    return title && frame;
+}
+
+void TestTouchUnsaved::changesMarkTheProject_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("modifies");
+    QTest::newRow("delete, undoable") << Change::Delete << true;
+    QTest::newRow("delete, then another page") << Change::DeleteThenShowOtherPage << true;
+    QTest::newRow("jump page") << Change::JumpPage << true;
+    QTest::newRow("pressed page") << Change::PressedPage << true;
+    QTest::newRow("command typed") << Change::Command << true;
+    QTest::newRow("x typed") << Change::X << true;
+    QTest::newRow("page added") << Change::AddPage << true;
+    QTest::newRow("page removed") << Change::RemovePage << true;
+    QTest::newRow("selection only") << Change::SelectOnly << false;
+}
+
+void TestTouchUnsaved::changesMarkTheProject()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, modifies);
+    openSavedProject();
+    const QByteArray saved = fileBytes(projectFile());
+    m_areas[0]->setSelected(true);
+    switch (change) {
+    case Change::Delete:
+    case Change::DeleteThenShowOtherPage:
+        m_window->actionDelete->trigger();
+        if (change == Change::DeleteThenShowOtherPage) {
+            m_window->tableWidget->selectRow(1);
+            QCOMPARE(m_window->workspace()->currentPage, 2);
+            // The history is shared by the pages: showing another keeps it.
+            QCOMPARE(m_window->undoStack()->count(), 1);
+        }
+        break;
+    case Change::JumpPage:
+        m_window->sp_pixNum->setValue(5);
+        break;
+    case Change::PressedPage:
+        m_window->sp_cartoon->setValue(1);
+        break;
+    case Change::Command:
+        QTest::keyClicks(m_window->txt_com, QStringLiteral("2"));
+        break;
+    case Change::X:
+        QTest::keyClicks(m_window->txt_x, QStringLiteral("5"));
+        break;
+    case Change::AddPage:
+        writePicture(m_dir->filePath(QStringLiteral("3.png")));
+        m_prompt->answer(QStringList { m_dir->filePath(QStringLiteral("3.png")) });
+        m_window->btnAddPic->click();
+        QCOMPARE(m_window->workspace()->pages.size(), 3);
+        break;
+    case Change::RemovePage:
+        m_window->tableWidget->selectRow(1);
+        m_window->btnDelPic->click();
+        QCOMPARE(m_window->workspace()->pages.size(), 1);
+        break;
+    case Change::SelectOnly:
+        m_areas[1]->setSelected(true);
+        m_areas[0]->setSelected(false);
+        break;
+    }
+    QCOMPARE(m_window->isModified(), modifies);
+    QCOMPARE(marked(), modifies);
+    QCOMPARE(fileBytes(projectFile()), saved);
+
+    m_window->actionSave->trigger();
+    QVERIFY(!m_window->isModified());
+    QVERIFY(!marked());
+    QCOMPARE(m_window->title->titleLabel->text(),
+        QStringLiteral("Lumo QV command set touch configuration generation tool - project"));
+}
+
+void TestTouchUnsaved::undoBackToSavedClearsMarker()
+{
+    openSavedProject();
+    m_areas[0]->setSelected(true);
+    m_window->actionDelete->trigger();
+    QVERIFY(marked());
+    m_window->actionUndo->trigger();
+    QVERIFY(!marked());
+    m_window->actionRedo->trigger();
+    QVERIFY(marked());
+    // Another project loaded starts unmarked.
+    m_window->workspace()->createPro(QString(), QString(), m_project);
+    QVERIFY(!m_window->isModified());
+    QVERIFY(!marked());
+}
+
+void TestTouchUnsaved::closeAsks_data()
+{
+    QTest::addColumn<SaveChoice>("choice");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("cancel") << SaveChoice::Cancel << false << false << false;
+    QTest::newRow("discard") << SaveChoice::Discard << false << true << false;
+    QTest::newRow("save") << SaveChoice::Save << false << true << true;
+    QTest::newRow("save fails") << SaveChoice::Save << true << false << false;
+}
+
+void TestTouchUnsaved::closeAsks()
+{
+    QFETCH(SaveChoice, choice);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    openSavedProject();
+    const QByteArray saved = fileBytes(projectFile());
+    m_areas[0]->setSelected(true);
+    m_window->actionDelete->trigger();
+    if (saveFails) {
+        // A folder where the project file goes cannot be replaced by a file.
+        QVERIFY(QFile::remove(projectFile()));
+        QVERIFY(QDir().mkpath(projectFile()));
+    }
+    QWidget *frame = m_window->frame();
+    QVERIFY(frame->isVisible());
+
+    m_prompt->answer(QVariant::fromValue(choice));
+    QCOMPARE(frame->close(), closes);
+    QCOMPARE(frame->isVisible(), !closes);
+    QVERIFY(!m_prompt->messages.isEmpty());
+    QCOMPARE(m_prompt->messages.first().kind, QStringLiteral("askToSave"));
+    QCOMPARE(m_prompt->messages.first().title, QStringLiteral("unsaved changes"));
+    QCOMPARE(m_prompt->messages.first().text,
+        QStringLiteral("The project project has changes that are not saved.\nSave them?"));
+    if (saveFails) {
+        QCOMPARE(m_prompt->messages.size(), 2);
+        QCOMPARE(m_prompt->messages[1].kind, QStringLiteral("warning"));
+        QVERIFY(m_prompt->messages[1].text.startsWith(
+            QStringLiteral("Cannot write file %1").arg(projectFile())));
+    } else if (written) {
+        QVERIFY(fileBytes(projectFile()) != saved);
+        QVERIFY(!m_window->isModified());
+    } else {
+        QCOMPARE(fileBytes(projectFile()), saved);
+    }
+    // Whatever stays open is as it was.
+    if (!closes) {
+        QVERIFY(m_window->isModified());
+        QCOMPARE(m_window->workspace()->pages.size(), 2);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+}
+
+void TestTouchUnsaved::leavingAsks_data()
+{
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<SaveChoice>("choice");
+    const QList<QPair<const char *, SaveChoice>> choices
+        = { { "cancel", SaveChoice::Cancel }, { "discard", SaveChoice::Discard } };
+    for (const auto &choice : choices) {
+        QTest::addRow("new, %s", choice.first) << Leave::New << choice.second;
+        QTest::addRow("open, %s", choice.first) << Leave::Open << choice.second;
+        QTest::addRow("recent project, %s", choice.first) << Leave::Record << choice.second;
+        QTest::addRow("dropped project, %s", choice.first) << Leave::Drop << choice.second;
+    }
+}
+
+void TestTouchUnsaved::leavingAsks()
+{
+    QFETCH(Leave, leave);
+    QFETCH(SaveChoice, choice);
+    openSavedProject();
+    m_window->sp_pixNum->setValue(7); // nothing selected: no change
+    QVERIFY(!m_window->isModified());
+    m_areas[0]->setSelected(true);
+    m_window->sp_pixNum->setValue(7);
+    QVERIFY(m_window->isModified());
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    const QString otherFile = other + QStringLiteral("/LMprj.hmi");
+    QString error;
+    QVERIFY(writeWholeFile(otherFile, QByteArray(), &error));
+    QVERIFY(writeWholeFile(QStringLiteral("record.txt"), otherFile.toUtf8() + '\n', &error));
+
+    m_prompt->answer(QVariant::fromValue(choice));
+    QString dialog;
+    switch (leave) {
+    case Leave::New:
+        if (choice == SaveChoice::Discard)
+            closeNextDialog(&dialog);
+        m_window->actionNew->trigger();
+        break;
+    case Leave::Open:
+        m_prompt->answer(otherFile);
+        m_window->actionOpen->trigger();
+        break;
+    case Leave::Record:
+        closeNextDialog(&dialog, otherFile);
+        m_window->actionRecord->trigger();
+        QCOMPARE(dialog, QStringLiteral("DlgProRecord"));
+        break;
+    case Leave::Drop: {
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(otherFile) });
+        QWidget *view = m_window->graphicsView->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drop);
+        break;
+    }
+    }
+    QVERIFY(!m_prompt->messages.isEmpty());
+    QCOMPARE(m_prompt->messages.first().kind, QStringLiteral("askToSave"));
+    const bool left = choice == SaveChoice::Discard;
+    if (leave == Leave::New) {
+        QCOMPARE(dialog, left ? QStringLiteral("DlgNewPro") : QString());
+        QCOMPARE(m_window->workspace()->projectFile, projectFile());
+    } else {
+        QCOMPARE(m_window->workspace()->projectFile, left ? otherFile : projectFile());
+    }
+    if (!left) {
+        QCOMPARE(m_window->workspace()->pages.size(), 2);
+        QCOMPARE(touchFields(m_areas[0])->picNum, 7);
+        QVERIFY(marked());
+    }
+    // The open command was not offered when the question was cancelled.
+    QCOMPARE(m_prompt->remainingAnswers(), leave == Leave::Open && !left ? 1 : 0);
+}
+
+QTEST_MAIN(TestTouchUnsaved)
+#include "tst_touchunsaved.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Gives top-level `window` its `preferred` size where `available` (a screen's free area)
+// holds it, else as much as it holds, centred in it, so that no control starts off screen.
+void fitWindowToScreen(QWidget *window, const QRect &available, const QSize &preferred);
