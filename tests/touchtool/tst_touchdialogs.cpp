@@ -84,6 +84,8 @@ private slots:
     void newProjectNeedsPath();
     void newProjectSendsFolder();
     void newProjectCancelledFolderKeepsPath();
+    void newProjectTakesFolderAsGiven_data();
+    void newProjectTakesFolderAsGiven();
 
     void previewStartFixesAreas();
     void previewStartPage_data();
@@ -420,6 +422,43 @@ void TestTouchDialogs::newProjectCancelledFolderKeepsPath()
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
     QCOMPARE(spy.size(), 0);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestTouchDialogs::newProjectTakesFolderAsGiven_data()
+{
+    QTest::addColumn<bool>("typed"); // else chosen with "..."
+    QTest::addColumn<QString>("given"); // under the test folder
+    QTest::newRow("typed") << true << "a/project";
+    QTest::newRow("typed with a closing slash") << true << "a/project/";
+    QTest::newRow("chosen") << false << "a/project";
+    QTest::newRow("chosen with a closing slash") << false << "a/project/";
+    QTest::newRow("typed with a doubled slash") << true << "a//project";
+}
+
+// Whatever folder is typed or chosen is the project's, never its parent.
+void TestTouchDialogs::newProjectTakesFolderAsGiven()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, given);
+    const QString folder = m_dir->filePath(QStringLiteral("a/project"));
+    QVERIFY(QDir().mkpath(folder));
+    DlgNewPro dialog;
+    QSignalSpy spy(&dialog, &DlgNewPro::sendData);
+    dialog.show();
+    auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("txtPath"));
+    QVERIFY(!path->isReadOnly());
+    const QString text = m_dir->path() + QLatin1Char('/') + given;
+    if (typed) {
+        QTest::keyClicks(path, text);
+    } else {
+        m_prompt->answer(text);
+        QTest::mouseClick(
+            dialog.findChild<QPushButton *>(QStringLiteral("btnSelectPath")), Qt::LeftButton);
+    }
+    QCOMPARE(path->text(), text);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][2].toString(), folder);
 }
 
 // --- preview -------------------------------------------------------------------------------
