@@ -352,8 +352,19 @@ void MainWindow::addShape()
 void MainWindow::alignSelection()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (m_scene && action)
-        m_scene->align(alignModeOf(action));
+    if (!m_scene || !action)
+        return;
+    // Aligning is not in the undo history; the project still changes when an area moves.
+    const auto geometry = [this] {
+        QList<QRectF> rects;
+        for (const QGraphicsItem *item : m_scene->selectedItems())
+            rects.append(item->sceneBoundingRect());
+        return rects;
+    };
+    const QList<QRectF> before = geometry();
+    m_scene->align(alignModeOf(action));
+    if (geometry() != before)
+        m_ws->setModified(true);
 }
 
 void MainWindow::on_btnHide_toggled(bool checked)

@@ -3,6 +3,7 @@
 #include "drawscene.h"
 #include "filebytes.h"
 #include "title.h"
+#include "touchareas.h"
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
@@ -31,6 +32,8 @@ enum class Change {
     X,
     AddPage,
     RemovePage,
+    Align,
+    LoadAreas,
     SelectOnly
 };
 
@@ -156,6 +159,8 @@ void TestTouchUnsaved::changesMarkTheProject_data()
     QTest::newRow("x typed") << Change::X << true;
     QTest::newRow("page added") << Change::AddPage << true;
     QTest::newRow("page removed") << Change::RemovePage << true;
+    QTest::newRow("aligned") << Change::Align << true;
+    QTest::newRow("areas loaded") << Change::LoadAreas << true;
     QTest::newRow("selection only") << Change::SelectOnly << false;
 }
 
@@ -164,7 +169,7 @@ void TestTouchUnsaved::changesMarkTheProject()
     QFETCH(Change, change);
     QFETCH(bool, modifies);
     openSavedProject();
-    const QByteArray saved = fileBytes(projectFile());
+    QByteArray saved = fileBytes(projectFile());
     m_areas[0]->setSelected(true);
     switch (change) {
     case Change::Delete:
@@ -199,6 +204,25 @@ void TestTouchUnsaved::changesMarkTheProject()
         m_window->tableWidget->selectRow(1);
         m_window->btnDelPic->click();
         QCOMPARE(m_window->workspace()->pages.size(), 1);
+        break;
+    case Change::Align:
+        m_areas[1]->setSelected(true);
+        m_window->updateActions();
+        m_window->findChild<QAction *>(QStringLiteral("actionAlignBottom"))->trigger();
+        // Of the same height and level: nothing moves.
+        QVERIFY(!m_window->isModified());
+        m_areas[1]->setHeight(10);
+        m_window->findChild<QAction *>(QStringLiteral("actionAlignBottom"))->trigger();
+        QVERIFY(m_areas[0]->pos() != QPointF(10, 20) || m_areas[1]->pos() != QPointF(100, 20));
+        break;
+    case Change::LoadAreas:
+        m_window->actionGenerate->trigger();
+        delete m_areas.takeFirst();
+        m_window->actionSave->trigger();
+        QVERIFY(!m_window->isModified());
+        saved = fileBytes(projectFile());
+        m_window->actionLoad->trigger();
+        QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 2);
         break;
     case Change::SelectOnly:
         m_areas[1]->setSelected(true);
