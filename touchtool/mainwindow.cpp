@@ -147,7 +147,7 @@ void MainWindow::updateCaption()
 void MainWindow::setupDrops()
 {
     auto *drops = new FileDrops(this);
-    drops->watch(tableWidget->viewport(), { this, graphicsView->viewport() });
+    drops->watch(tableWidget->viewport(), { m_frame, this, graphicsView->viewport() });
     connect(drops, &FileDrops::picturesDropped, m_ws, &TouchWorkspace::addPictures);
     connect(drops, &FileDrops::projectDropped, this, &MainWindow::openDroppedProject);
 }

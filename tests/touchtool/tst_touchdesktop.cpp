@@ -329,8 +329,13 @@ void TestTouchDesktop::droppedProjectOpensAndIsRecorded()
     QCOMPARE(m_window->workspace()->projectFile, file);
     QCOMPARE(m_window->lbl_status->text(), file);
     QCOMPARE(fileBytes(QStringLiteral("record.txt")), file.toUtf8() + '\n');
-    QVERIFY(dropFiles(m_window.data(), { m_dir->filePath(QStringLiteral("a.png")), file }));
-    QCOMPARE(fileBytes(QStringLiteral("record.txt")), file.toUtf8() + '\n');
+    // Anywhere on the window, the title bar too; the record keeps one line per project.
+    for (QWidget *target :
+        { static_cast<QWidget *>(m_window.data()), static_cast<QWidget *>(m_window->title) }) {
+        QVERIFY(dropFiles(target, { m_dir->filePath(QStringLiteral("a.png")), file }));
+        QCOMPARE(fileBytes(QStringLiteral("record.txt")), file.toUtf8() + '\n');
+    }
+    QVERIFY(!dropFiles(m_window->title, { m_dir->filePath(QStringLiteral("a.png")) }));
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
