@@ -352,6 +352,13 @@ void TestTouchDesktop::frameFitsScreen()
 {
     QFETCH(QRect, available);
     QWidget *frame = m_window->frame();
+    QCOMPARE(frame->windowTitle(),
+        QStringLiteral("Lumo QV command set touch configuration generation tool"));
+    // A long project name in the title bar does not widen the window.
+    const QString project
+        = m_dir->filePath(QStringLiteral("a-project-folder-with-a-long-name-for-the-title-bar"));
+    QVERIFY(QDir().mkpath(project));
+    m_window->workspace()->createPro(QString(), QString(), project);
     if (available.isEmpty())
         available = frame->screen()->availableGeometry();
     else
@@ -374,8 +381,7 @@ void TestTouchDesktop::frameFitsScreen()
         QVERIFY2(
             control->isVisible() && available.contains(global), qPrintable(control->objectName()));
     }
-    QCOMPARE(frame->windowTitle(),
-        QStringLiteral("Lumo QV command set touch configuration generation tool"));
+    QVERIFY(frame->windowTitle().endsWith(QFileInfo(project).fileName()));
     QVERIFY(!frame->windowIcon().isNull());
 }
 
