@@ -103,6 +103,7 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::statusChanged, lbl_status, &QLabel::setText);
     connect(m_ws, &TouchWorkspace::newProjectRequested, this, &MainWindow::newPro);
     connect(m_ws, &TouchWorkspace::recordOpened, this, &MainWindow::saveOpenRecord);
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
 }
 
 void MainWindow::connectScene(PageScene *scene)
@@ -112,6 +113,7 @@ void MainWindow::connectScene(PageScene *scene)
     connect(scene, &DrawScene::itemMoved, this,
         [this](QGraphicsItem *item) { itemShow(item ? item : editedArea()); });
     connect(scene, &DrawScene::itemResize, this, [this](QGraphicsItem *item) { itemShow(item); });
+    connect(scene, &DrawScene::itemSettled, this, &MainWindow::itemShow);
     recordSceneChanges(scene, &m_undoStack, RecordedChanges::Shapes);
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
 }

@@ -24,6 +24,7 @@
 #include "makeaction.h"
 #include "title.h"
 #include "touchworkspace.h"
+#include "viewnavigation.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void MainWindow::setupUi()
     layout->addWidget(setupPagePanel());
     graphicsView = named<QGraphicsView>(central, "graphicsView");
     graphicsView->setRenderHint(QPainter::Antialiasing);
+    installViewNavigation(graphicsView);
     layout->addWidget(graphicsView, 1);
     layout->addWidget(setupPropertyPanel());
     setCentralWidget(central);
