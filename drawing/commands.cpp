@@ -3,11 +3,20 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 
+#include "drawingtext.h"
 #include "drawtypes.h"
 #include "graphicsitemgroup.h"
 #include "graphicspolygonitem.h"
 #include "graphicsrectitem.h"
 #include "shapevisit.h"
+
+// The catalogue of the step names lives in this static library; it is registered here,
+// with the steps, so that every program that records them can load it.
+static void registerDrawingCatalogue()
+{
+    Q_INIT_RESOURCE(drawing_cn);
+}
+Q_CONSTRUCTOR_FUNCTION(registerDrawingCatalogue)
 
 namespace {
 
@@ -170,7 +179,9 @@ int AddShapeCommand::createdShapes()
 
 QString AddShapeCommand::description() const
 {
-    return QObject::tr("Item at (%1, %2)").arg(m_initialPosition.x()).arg(m_initialPosition.y());
+    return DrawingText::tr("Item at (%1, %2)")
+        .arg(m_initialPosition.x())
+        .arg(m_initialPosition.y());
 }
 
 void AddShapeCommand::undo()
@@ -178,7 +189,7 @@ void AddShapeCommand::undo()
     if (m_item->scene())
         m_item->scene()->removeItem(m_item);
     repaint(m_scene);
-    setText(QObject::tr("Undo Add %1").arg(description()));
+    setText(DrawingText::tr("Undo Add %1").arg(description()));
 }
 
 void AddShapeCommand::redo()
@@ -187,7 +198,7 @@ void AddShapeCommand::redo()
         m_scene->addItem(m_item);
     m_item->setPos(m_initialPosition);
     repaint(m_scene);
-    setText(QObject::tr("Redo Add %1").arg(description()));
+    setText(DrawingText::tr("Redo Add %1").arg(description()));
 }
 
 RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene *scene, QUndoCommand *parent)
@@ -213,7 +224,7 @@ void RemoveShapeCommand::undo()
             m_scene->addItem(item);
     }
     repaint(m_scene);
-    setText(QObject::tr("Undo Delete %1").arg(m_items.size()));
+    setText(DrawingText::tr("Undo Delete %1").arg(m_items.size()));
 }
 
 void RemoveShapeCommand::redo()
@@ -223,7 +234,7 @@ void RemoveShapeCommand::redo()
             m_scene->removeItem(item);
     }
     repaint(m_scene);
-    setText(QObject::tr("Redo Delete %1").arg(m_items.size()));
+    setText(DrawingText::tr("Redo Delete %1").arg(m_items.size()));
 }
 
 MoveShapeCommand::MoveShapeCommand(
@@ -248,7 +259,7 @@ void MoveShapeCommand::undo()
     for (QGraphicsItem *item : qAsConst(m_items))
         item->setPos(item->pos() - m_delta);
     m_moved = false;
-    setText(QObject::tr("Undo Move %1,%2").arg(-m_delta.x()).arg(-m_delta.y()));
+    setText(DrawingText::tr("Undo Move %1,%2").arg(-m_delta.x()).arg(-m_delta.y()));
 }
 
 void MoveShapeCommand::redo()
@@ -258,7 +269,7 @@ void MoveShapeCommand::redo()
             item->setPos(item->pos() + m_delta);
         repaint(m_scene ? m_scene : m_item->scene());
     }
-    setText(QObject::tr("Redo Move %1,%2").arg(m_delta.x()).arg(m_delta.y()));
+    setText(DrawingText::tr("Redo Move %1,%2").arg(m_delta.x()).arg(m_delta.y()));
 }
 
 // The flipped handle is known from the start: a single step may already cross the
@@ -281,14 +292,14 @@ void ResizeShapeCommand::undo()
     const qreal sy = 1 / m_scale.y();
     stretch(m_item, dir, sx, sy);
     m_resized = false;
-    setText(QObject::tr("Undo Resize %1,%2 ,handle:%3").arg(factor(sx), factor(sy)).arg(dir));
+    setText(DrawingText::tr("Undo Resize %1,%2 ,handle:%3").arg(factor(sx), factor(sy)).arg(dir));
 }
 
 void ResizeShapeCommand::redo()
 {
     if (!m_resized)
         stretch(m_item, m_handle, m_scale.x(), m_scale.y());
-    setText(QObject::tr("Redo Resize %1,%2 ,handle:%3")
+    setText(DrawingText::tr("Redo Resize %1,%2 ,handle:%3")
                 .arg(factor(m_scale.x()), factor(m_scale.y()))
                 .arg(m_handle));
 }
@@ -304,7 +315,7 @@ bool ResizeShapeCommand::mergeWith(const QUndoCommand *other)
         return false;
     m_scale = resize->m_scale;
     m_flippedHandle = mirroredHandle(m_handle, m_scale.x(), m_scale.y());
-    setText(QObject::tr(" mergeWith Resize %1,%2,%3,%4")
+    setText(DrawingText::tr(" mergeWith Resize %1,%2,%3,%4")
                 .arg(factor(m_scale.x()), factor(m_scale.y()))
                 .arg(m_handle)
                 .arg(m_flippedHandle));
@@ -325,14 +336,14 @@ void ControlShapeCommand::undo()
 {
     control(m_item, m_handle, m_lastPos);
     m_controlled = false;
-    setText(QObject::tr("Undo Control %1,%2").arg(m_lastPos.x()).arg(m_lastPos.y()));
+    setText(DrawingText::tr("Undo Control %1,%2").arg(m_lastPos.x()).arg(m_lastPos.y()));
 }
 
 void ControlShapeCommand::redo()
 {
     if (!m_controlled)
         control(m_item, m_handle, m_newPos);
-    setText(QObject::tr("Redo Control %1,%2").arg(m_newPos.x()).arg(m_newPos.y()));
+    setText(DrawingText::tr("Redo Control %1,%2").arg(m_newPos.x()).arg(m_newPos.y()));
 }
 
 bool ControlShapeCommand::mergeWith(const QUndoCommand *other)
@@ -347,7 +358,7 @@ bool ControlShapeCommand::mergeWith(const QUndoCommand *other)
         return false;
     m_lastPos = controlled->m_lastPos;
     m_newPos = controlled->m_newPos;
-    setText(QObject::tr(" mergeWith Control %1,%2,%3")
+    setText(DrawingText::tr(" mergeWith Control %1,%2,%3")
                 .arg(m_newPos.x())
                 .arg(m_newPos.y())
                 .arg(m_handle));
@@ -366,14 +377,14 @@ void RotateShapeCommand::undo()
 {
     m_item->setRotation(m_oldAngle);
     repaint(m_item->scene());
-    setText(QObject::tr("Undo Rotate %1").arg(m_newAngle));
+    setText(DrawingText::tr("Undo Rotate %1").arg(m_newAngle));
 }
 
 void RotateShapeCommand::redo()
 {
     m_item->setRotation(m_newAngle);
     m_item->update();
-    setText(QObject::tr("Redo Rotate %1").arg(m_newAngle));
+    setText(DrawingText::tr("Redo Rotate %1").arg(m_newAngle));
 }
 
 GroupShapeCommand::GroupShapeCommand(
@@ -397,7 +408,7 @@ void GroupShapeCommand::undo()
     releaseMembers(m_group, m_items, false);
     dropGroup(m_group, m_scene);
     m_undone = true;
-    setText(QObject::tr("Undo Group %1").arg(m_items.size()));
+    setText(DrawingText::tr("Undo Group %1").arg(m_items.size()));
 }
 
 void GroupShapeCommand::redo()
@@ -406,7 +417,7 @@ void GroupShapeCommand::redo()
         regroupMembers(m_group, m_scene, m_items);
     m_undone = false;
     restoreGroup(m_group, m_scene);
-    setText(QObject::tr("Redo Group %1").arg(m_items.size()));
+    setText(DrawingText::tr("Redo Group %1").arg(m_items.size()));
 }
 
 UnGroupShapeCommand::UnGroupShapeCommand(
@@ -429,12 +440,12 @@ void UnGroupShapeCommand::undo()
 {
     regroupMembers(m_group, m_scene, m_items);
     restoreGroup(m_group, m_scene);
-    setText(QObject::tr("Undo UnGroup %1").arg(m_items.size()));
+    setText(DrawingText::tr("Undo UnGroup %1").arg(m_items.size()));
 }
 
 void UnGroupShapeCommand::redo()
 {
     releaseMembers(m_group, m_items, true);
     dropGroup(m_group, m_scene);
-    setText(QObject::tr("Redo UnGroup %1").arg(m_items.size()));
+    setText(DrawingText::tr("Redo UnGroup %1").arg(m_items.size()));
 }

@@ -82,6 +82,9 @@ signals:
     void itemResize(QGraphicsItem *item, int handle, const QPointF &scale);
     void itemControl(
         QGraphicsItem *item, int handle, const QPointF &newPos, const QPointF &lastPos_);
+    // A resize or control-point drag of `item` has ended: its geometry is now in the form
+    // a project file stores (the drag reports it before that form is taken).
+    void itemSettled(QGraphicsItem *item);
     void positionChange(int x, int y);
     void rotatePointChange(QGraphicsItem *item);
     void itemAttrSet();

@@ -180,7 +180,7 @@ void SelectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
         if (gesture.selectMode == 2 && moved(delta))
             drop(item, scene);
         else if ((gesture.selectMode == 3 || gesture.selectMode == 5) && moved(delta))
-            visitShape(item, [](auto *shape) { shape->normalizeGeometry(); });
+            settle(item, scene);
     } else if (selectedCount > 1 && gesture.selectMode == 2 && moved(delta)) {
         // Qt has moved the items along with the pointer already.
         emit scene->itemMoved(nullptr, delta);
@@ -194,6 +194,12 @@ void SelectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
     gesture.dragHandle = Dir_None;
     opposite = QPointF();
     scene->mouseEvent(event);
+}
+
+void SelectTool::settle(QGraphicsItem *item, DrawScene *scene)
+{
+    visitShape(item, [](auto *shape) { shape->normalizeGeometry(); });
+    emit scene->itemSettled(item);
 }
 
 void SelectTool::drop(QGraphicsItem *item, DrawScene *scene)

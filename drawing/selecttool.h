@@ -21,4 +21,6 @@ private:
     void resize(QGraphicsItem *item, DrawScene *scene);
     void hover(QGraphicsItem *item, const QPointF &scenePos, DrawScene *scene);
     void drop(QGraphicsItem *item, DrawScene *scene);
+    // Ends a resize or control-point drag: the geometry takes its stored form.
+    void settle(QGraphicsItem *item, DrawScene *scene);
 };

@@ -173,6 +173,7 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::statusChanged, this, &MainWindow::updateCaption);
     connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::updateCaption);
     connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateCaption);
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
 }
 
 void MainWindow::connectScene(PageScene *scene)
@@ -182,6 +183,7 @@ void MainWindow::connectScene(PageScene *scene)
     connect(scene, &DrawScene::itemMoved, this,
         [this](QGraphicsItem *item) { itemShow(item ? item : editedArea()); });
     connect(scene, &DrawScene::itemResize, this, [this](QGraphicsItem *item) { itemShow(item); });
+    connect(scene, &DrawScene::itemSettled, this, &MainWindow::itemShow);
     recordSceneChanges(scene, &m_undoStack, RecordedChanges::Shapes);
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
 }

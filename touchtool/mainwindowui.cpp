@@ -24,6 +24,7 @@
 #include "makeaction.h"
 #include "title.h"
 #include "touchworkspace.h"
+#include "viewnavigation.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void MainWindow::setupUi()
     layout->addWidget(setupPagePanel());
     graphicsView = named<QGraphicsView>(central, "graphicsView");
     graphicsView->setRenderHint(QPainter::Antialiasing);
+    installViewNavigation(graphicsView);
     layout->addWidget(graphicsView, 1);
     layout->addWidget(setupPropertyPanel());
     setCentralWidget(central);

@@ -99,6 +99,7 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &ZafWorkspace::propertiesCleared, this, &MainWindow::clearCharacterFields);
     connect(m_ws, &ZafWorkspace::projectLabelChanged, labelProject, &QLabel::setText);
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
 }
 
 void MainWindow::connectScene(FontScene *scene)
@@ -108,6 +109,7 @@ void MainWindow::connectScene(FontScene *scene)
     // The panel follows a character that is moved or resized.
     connect(scene, &DrawScene::itemMoved, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::itemResize, this, &MainWindow::itemSelected);
+    connect(scene, &DrawScene::itemSettled, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
     connect(scene, &DrawScene::rotatePointChange, this, &MainWindow::itemShow);
     connect(scene, &DrawScene::itemAttrSet, this, &MainWindow::propertyWinShow);

@@ -28,6 +28,8 @@
 #include "linetoolbar.h"
 #include "makeaction.h"
 #include "titlebar.h"
+#include "undolistview.h"
+#include "viewnavigation.h"
 
 namespace {
 
@@ -110,6 +112,7 @@ void MainWindow::setupUi()
     // The window closes the view itself; a view that deleted itself on close would leave
     // a dangling pointer here.
     graphicsView->setAttribute(Qt::WA_DeleteOnClose, false);
+    installViewNavigation(graphicsView);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(setupSidePanel());
@@ -120,6 +123,7 @@ void MainWindow::setupUi()
 
     undoView = new QUndoView(&m_undoStack);
     undoView->setObjectName(QStringLiteral("undoView"));
+    makeUndoListReadable(undoView);
     auto *dock = new QDockWidget(QStringLiteral("Command List"), this);
     dock->setObjectName(QStringLiteral("dockCommands"));
     dock->setWidget(undoView);
