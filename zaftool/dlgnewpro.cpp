@@ -2,12 +2,14 @@
 
 #include "prompt.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DlgNewPro::DlgNewPro(QWidget *parent)
+DlgNewPro::DlgNewPro(QWidget *parent, const QStringList &recent)
     : QDialog(parent)
 {
     setWindowTitle(tr("目录选择"));
@@ -29,6 +31,23 @@ DlgNewPro::DlgNewPro(QWidget *parent)
     layout->addWidget(new QLabel(tr("提示："), this));
     layout->addWidget(new QLabel(tr("新建工程，请点击\"新工程目录\"按钮"), this));
     layout->addWidget(new QLabel(tr("打开已有工程，请点击\"已有工程目录\"按钮"), this));
+    if (!recent.isEmpty()) {
+        layout->addWidget(new QLabel(tr("最近的工程："), this));
+        auto *list = new QListWidget(this);
+        list->setObjectName(QStringLiteral("listRecent"));
+        for (const QString &file : recent) {
+            auto *entry = new QListWidgetItem(QDir::toNativeSeparators(file), list);
+            entry->setData(Qt::UserRole, file);
+            entry->setToolTip(QDir::toNativeSeparators(file));
+        }
+        connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem *entry) {
+            // The window opens it once this dialog is gone.
+            const QString file = entry->data(Qt::UserRole).toString();
+            accept();
+            emit recentPro(file);
+        });
+        layout->addWidget(list);
+    }
 
     connect(btnNewPro, &QPushButton::clicked, this, &DlgNewPro::on_btnNewPro_clicked);
     connect(btnOldPro, &QPushButton::clicked, this, &DlgNewPro::on_btnOldPro_clicked);

@@ -28,6 +28,8 @@
 #include "shapemimedata.h"
 #include "shapevisit.h"
 #include "startup.h"
+#include "unsavedwork.h"
+#include "viewnavigation.h"
 #include "zaflog.h"
 #include "zafworkspace.h"
 
@@ -48,17 +50,21 @@ bool isShape(const QGraphicsItem *item)
 MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     : QMainWindow(parent)
     , m_ws(new ZafWorkspace(this))
+    , m_unsaved(new UnsavedWork(&m_undoStack, this))
 {
     m_ws->setDialogParent(this);
     setupUi();
     retranslateUi();
     connectWorkspace();
+    setupFileHandling();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     showMaximized();
 
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     m_actionTimer->start(500);
+    // A key pressed right after a change must not wait for the timer.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     if (askForProjectAtStart)
         QTimer::singleShot(0, this, &MainWindow::askForProject);
@@ -85,9 +91,10 @@ void MainWindow::askForProject()
         m_ws->loadFile(file);
         return;
     }
-    DlgNewPro dialog(this);
+    DlgNewPro dialog(this, m_recent.files());
     connect(&dialog, &DlgNewPro::newPro, m_ws, &ZafWorkspace::loadProPath);
     connect(&dialog, &DlgNewPro::oldPro, m_ws, &ZafWorkspace::loadFile);
+    connect(&dialog, &DlgNewPro::recentPro, this, &MainWindow::openRecentProject);
     dialog.exec();
 }
 
@@ -97,9 +104,18 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &ZafWorkspace::sceneCreated, this, &MainWindow::connectScene);
     connect(m_ws, &ZafWorkspace::tableChanged, this, &MainWindow::writeTable);
     connect(m_ws, &ZafWorkspace::propertiesCleared, this, &MainWindow::clearCharacterFields);
-    connect(m_ws, &ZafWorkspace::projectLabelChanged, labelProject, &QLabel::setText);
+    connect(m_ws, &ZafWorkspace::projectLabelChanged, this, [this](const QString &text) {
+        m_projectLabel = text;
+        updateProjectTitle();
+    });
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
     connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
+    connect(m_ws, &ZafWorkspace::edited, m_unsaved, &UnsavedWork::markChanged);
+    connect(m_ws, &ZafWorkspace::inStepWithFile, this, [this]() {
+        m_unsaved->markInStep();
+        recordProject();
+    });
+    connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateProjectTitle);
 }
 
 void MainWindow::connectScene(FontScene *scene)
@@ -108,10 +124,14 @@ void MainWindow::connectScene(FontScene *scene)
     recordSceneChanges(scene, &m_undoStack, RecordedChanges::ShapesRotationsAndControlPoints);
     // The panel follows a character that is moved or resized.
     connect(scene, &DrawScene::itemMoved, this, &MainWindow::itemSelected);
+    // A drawn character gets its centre once drawn; the panel shows it.
+    connect(scene, &DrawScene::itemAdded, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::itemResize, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::itemSettled, this, &MainWindow::itemSelected);
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
     connect(scene, &DrawScene::rotatePointChange, this, &MainWindow::itemShow);
+    // The rotation-centre tool changes what is saved without a step to undo.
+    connect(scene, &DrawScene::rotatePointChange, m_unsaved, &UnsavedWork::markChanged);
     connect(scene, &DrawScene::itemAttrSet, this, &MainWindow::propertyWinShow);
 }
 
@@ -120,17 +140,45 @@ void MainWindow::showScene(FontScene *scene)
     if (scene == m_scene)
         return;
     // Commands of another font image would change what the user no longer sees.
-    m_undoStack.clear();
+    m_unsaved->clearUndo();
     // The chosen tool stays chosen from one picture to the next.
     if (m_scene)
         m_tool = m_scene->mode();
+    disconnect(m_modeConnection);
     m_scene = scene;
     graphicsView->setScene(scene);
     if (scene) {
+        // A tool hands back to selection by itself; its button must follow.
+        m_modeConnection = connect(scene, &DrawScene::modeChanged, this, &MainWindow::toolChanged);
         scene->setMode(m_tool);
+        scene->setKeysShown(actionKeyLabels->isChecked());
         graphicsView->updateRuler();
+        selectTableRow(scene->number);
     }
+    toolChanged(scene ? scene->mode() : m_tool);
     itemSelected();
+    updateActions();
+}
+
+void MainWindow::toolChanged(DrawShape shape)
+{
+    m_tool = shape;
+    for (QAction *action : m_toolGroup->actions()) {
+        if (action->data().toInt() == int(shape))
+            action->setChecked(true);
+    }
+}
+
+void MainWindow::selectTableRow(int number)
+{
+    const QString text = QString::number(number);
+    for (int row = 0; row < tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem *cell = tableWidget->item(row, 0);
+        if (cell && cell->text() == text && !cell->isSelected()) {
+            tableWidget->selectRow(row);
+            return;
+        }
+    }
 }
 
 void MainWindow::titlePress(QPoint p)
@@ -161,14 +209,14 @@ void MainWindow::titleMax()
 
 void MainWindow::newpro()
 {
-    m_undoStack.clear();
-    m_ws->newpro();
+    if (settleUnsavedWork())
+        m_ws->newpro();
 }
 
 void MainWindow::open()
 {
-    m_undoStack.clear();
-    m_ws->open();
+    if (settleUnsavedWork())
+        m_ws->open();
 }
 
 void MainWindow::save()
@@ -217,6 +265,27 @@ void MainWindow::zoomOut()
     graphicsView->zoomOut();
 }
 
+void MainWindow::fitPage()
+{
+    fitPageInView(graphicsView);
+}
+
+void MainWindow::selectAll()
+{
+    if (!m_scene)
+        return;
+    for (QGraphicsItem *item : m_scene->items()) {
+        if (!item->parentItem() && (item->type() == ShapeType || item->type() == GroupType))
+            item->setSelected(true);
+    }
+}
+
+void MainWindow::showKeyLabels(bool shown)
+{
+    if (m_scene)
+        m_scene->setKeysShown(shown);
+}
+
 void MainWindow::chooseTool(int shape)
 {
     m_tool = DrawShape(shape);
@@ -229,23 +298,26 @@ void MainWindow::scanImage()
     if (!m_scene)
         return;
     // The scan deletes the characters that the commands refer to.
-    m_undoStack.clear();
+    m_unsaved->clearUndo();
     m_ws->scanImage(m_scene);
 }
 
 void MainWindow::mergeItems()
 {
-    if (!m_scene)
+    if (!m_scene || m_scene->selectedItems().isEmpty())
         return;
-    m_undoStack.clear();
+    m_unsaved->clearUndo();
     ::mergeItems(m_scene);
+    m_unsaved->markChanged();
 }
 
 void MainWindow::alignSelection()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (m_scene && action)
+    if (m_scene && action && !m_scene->selectedItems().isEmpty()) {
         m_scene->align(alignModeOf(action));
+        m_unsaved->markChanged();
+    }
 }
 
 void MainWindow::on_actionBringToFront_triggered()
@@ -258,6 +330,7 @@ void MainWindow::on_actionBringToFront_triggered()
             top = qMax(top, item->zValue());
     for (QGraphicsItem *item : m_scene->selectedItems())
         item->setZValue(top + 1);
+    m_unsaved->markChanged();
 }
 
 void MainWindow::on_actionSendToBack_triggered()
@@ -270,6 +343,7 @@ void MainWindow::on_actionSendToBack_triggered()
             bottom = qMin(bottom, item->zValue());
     for (QGraphicsItem *item : m_scene->selectedItems())
         item->setZValue(bottom - 1);
+    m_unsaved->markChanged();
 }
 
 void MainWindow::getZAF()
@@ -291,7 +365,7 @@ void MainWindow::deleteSelectedFontImages()
     }
     if (numbers.isEmpty())
         return;
-    m_undoStack.clear();
+    m_unsaved->clearUndo();
     m_ws->deleteFontImages(numbers);
 }
 
@@ -341,6 +415,7 @@ void MainWindow::onTableItemChanged(QTableWidgetItem *item)
         image->second->scene->filter = value;
     else
         image->second->scene->encryptionKey = value;
+    m_unsaved->markChanged();
 }
 
 QGraphicsItem *MainWindow::firstSelected() const
@@ -353,6 +428,7 @@ QGraphicsItem *MainWindow::firstSelected() const
 
 void MainWindow::itemSelected()
 {
+    updateActions();
     const QList<QGraphicsItem *> selected
         = m_scene ? m_scene->selectedItems() : QList<QGraphicsItem *>();
     if (selected.size() == 1)
@@ -397,8 +473,11 @@ void MainWindow::ascValInputed(const QString &text)
     bool ok = false;
     const int key = text.toInt(&ok, 16);
     CharacterFields *fields = characterFields(item);
-    if (ok && fields && dynamic_cast<GraphicsRectItem *>(item))
+    if (ok && fields && dynamic_cast<GraphicsRectItem *>(item)) {
         fields->asc = key;
+        item->update();
+        m_unsaved->markChanged();
+    }
 }
 
 void MainWindow::changeItem()
@@ -411,6 +490,7 @@ void MainWindow::changeItem()
         return;
     }
     item->setPos(spinX->value(), spinY->value());
+    m_unsaved->markChanged();
 }
 
 void MainWindow::positionChanged(int x, int y)
@@ -453,6 +533,7 @@ void MainWindow::propertyWinShow()
 
 void MainWindow::changeItemAttr(GraphicsRectItem *item)
 {
+    m_unsaved->markChanged();
     itemShow(item);
     if (m_scene)
         m_scene->update();

@@ -7,15 +7,18 @@
 
 #include "drawingfwd.h"
 #include "drawtypes.h"
+#include "recentprojects.h"
 #include "titledrag.h"
 
 class FontScene;
+class UnsavedWork;
 
 class QAction;
 class QActionGroup;
 class QGraphicsItem;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressDialog;
 class QPushButton;
 class QSpinBox;
@@ -44,6 +47,8 @@ public:
     QUndoStack *undoStack() { return &m_undoStack; }
     // The scene in the view; null when none is shown.
     FontScene *currentScene() const { return m_scene; }
+    // Whether the project differs from its file.
+    bool isModified() const;
 
     // The form, by the object names the tests and the catalogue rely on.
     TitleBar *titleBar = nullptr;
@@ -87,10 +92,15 @@ public:
     QAction *actionRedo = nullptr;
     QAction *actionZoomIn = nullptr;
     QAction *actionZoomOut = nullptr;
+    QAction *actionFitPage = nullptr;
+    QAction *actionSelectAll = nullptr;
+    QAction *actionRecent = nullptr; // its menu lists the recent projects
+    QMenu *menuRecent = nullptr;
     QAction *actionSelect = nullptr;
     QAction *actionRect = nullptr;
     QAction *actionScan = nullptr;
     QAction *actionRotatePoint = nullptr;
+    QAction *actionKeyLabels = nullptr;
     QList<QAction *> alignActions; // mode in each action's data
     QAction *actionMerge = nullptr;
     QAction *actionBringToFront = nullptr;
@@ -113,6 +123,15 @@ public slots:
     void on_paste();
     void zoomIn();
     void zoomOut();
+    void fitPage();
+    // Selects every character of the font image shown.
+    void selectAll();
+    void showKeyLabels(bool shown);
+    // Opens `file` once unsaved work is settled; a file that is gone is dropped from the
+    // recent projects with a message.
+    void openRecentProject(const QString &file);
+    // Opens the project `file` once unsaved work is settled.
+    void openProjectFile(const QString &file);
     void scanImage();
     void mergeItems();
     // Aligns the selected shapes by the mode of the action triggered.
@@ -138,10 +157,23 @@ public slots:
     // Long work of the workspace: a progress dialog once it lasts over half a second.
     void showProgress(int done, int total, const QString &name);
 
+protected:
+    // Asks what to do with unsaved work; a cancelled question keeps the window open.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // Asks whether to save unsaved work before it would be lost: true when the window may
+    // go on (saved, discarded or nothing to save), false when cancelled or not saved.
+    bool settleUnsavedWork();
+    void setupFileHandling();
+    void fillRecentMenu();
+    void updateProjectTitle();
+    void recordProject();
+    void toolChanged(DrawShape shape);
     void setupUi();
     void setupTitleBar();
     void setupActions();
+    void setupShortcuts();
     void setupToolBars();
     QWidget *setupSidePanel();
     QWidget *setupCharacterPanel();
@@ -152,6 +184,7 @@ private:
     void clearCharacterFields();
     void askForProject();
     void chooseTool(int shape);
+    void selectTableRow(int number);
     void onTableItemChanged(QTableWidgetItem *item);
     // The first selected shape of the shown scene, or null.
     QGraphicsItem *firstSelected() const;
@@ -160,6 +193,10 @@ private:
     FontScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next picture shown
     QUndoStack m_undoStack;
+    UnsavedWork *m_unsaved = nullptr;
+    RecentProjects m_recent;
+    QString m_projectLabel; // the label's text without the unsaved-work marker
+    QMetaObject::Connection m_modeConnection;
     QActionGroup *m_toolGroup = nullptr;
     QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;

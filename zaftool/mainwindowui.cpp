@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -27,9 +29,11 @@
 #include "editactions.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
+#include "shortcuts.h"
 #include "titlebar.h"
 #include "undolistview.h"
 #include "viewnavigation.h"
+#include "zafworkspace.h"
 
 namespace {
 
@@ -98,6 +102,7 @@ void MainWindow::setupUi()
 {
     initZafIcons();
     setObjectName(QStringLiteral("MainWindow"));
+    setWindowIcon(QIcon(QStringLiteral("://icons/logo.png")));
     resize(1280, 800);
     setupTitleBar();
     setupActions();
@@ -113,6 +118,12 @@ void MainWindow::setupUi()
     // a dangling pointer here.
     graphicsView->setAttribute(Qt::WA_DeleteOnClose, false);
     installViewNavigation(graphicsView);
+    // These keys act on the characters only while the canvas has the focus, so that they
+    // keep their meaning in the panel's fields and the table's editors.
+    for (QAction *action : { actionDelete, actionCut, actionCopy, actionPaste, actionSelectAll }) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        graphicsView->addAction(action);
+    }
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(setupSidePanel());
@@ -176,12 +187,19 @@ void MainWindow::setupActions()
     actionOpen = makeAction(this, "actionOpen", ":/icons/open.png", &MainWindow::open);
     actionSave = makeAction(this, "actionSave", ":/icons/save.png", &MainWindow::save);
     actionSaveAs = makeAction(this, "actionSaveAs", ":/icons/save.png", &MainWindow::saveAs);
+    actionRecent = makeAction(this, "actionRecent", ":/icons/open.png");
+    menuRecent = new QMenu(this);
+    menuRecent->setObjectName(QStringLiteral("menuRecent"));
+    actionRecent->setMenu(menuRecent);
     setupEditActions(this, &m_undoStack);
+    actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
+    actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
 
     m_toolGroup = new QActionGroup(this);
     const auto tool = [this](const char *name, const char *icon, int shape) {
         QAction *a = makeAction(m_toolGroup, name, icon);
         a->setCheckable(true);
+        a->setData(shape);
         connect(a, &QAction::triggered, this, [this, shape]() { chooseTool(shape); });
         return a;
     };
@@ -190,6 +208,10 @@ void MainWindow::setupActions()
     actionRect = tool("actionRect", ":/icons/rect.png", rectangle);
     actionRotatePoint = tool("actionRotatePoint", ":/icons/rotatepoint.png", rotationPoint);
     actionScan = makeAction(this, "actionScan", ":/icons/scan.png", &MainWindow::scanImage);
+    actionKeyLabels = makeAction(this, "actionKeyLabels", nullptr);
+    actionKeyLabels->setCheckable(true);
+    actionKeyLabels->setChecked(true);
+    connect(actionKeyLabels, &QAction::toggled, this, &MainWindow::showKeyLabels);
 
     alignActions = makeAlignActions(this,
         { AlignRight, AlignLeft, AlignVCenter, AlignHCenter, AlignTop, AlignBottom,
@@ -201,6 +223,30 @@ void MainWindow::setupActions()
     actionSendToBack = makeAction(this, "actionSendToBack", ":/icons/sendtoback.png",
         &MainWindow::on_actionSendToBack_triggered);
     actionGenerate = makeAction(this, "actionGenerate", ":/icons/ZAF.png", &MainWindow::getZAF);
+    setupShortcuts();
+}
+
+void MainWindow::setupShortcuts()
+{
+    const QList<QPair<QAction *, QKeySequence::StandardKey>> standard = {
+        { actionNew, QKeySequence::New },
+        { actionOpen, QKeySequence::Open },
+        { actionSave, QKeySequence::Save },
+        { actionSaveAs, QKeySequence::SaveAs },
+        { actionUndo, QKeySequence::Undo },
+        { actionRedo, QKeySequence::Redo },
+        { actionCut, QKeySequence::Cut },
+        { actionCopy, QKeySequence::Copy },
+        { actionPaste, QKeySequence::Paste },
+        { actionDelete, QKeySequence::Delete },
+        { actionSelectAll, QKeySequence::SelectAll },
+        { actionZoomIn, QKeySequence::ZoomIn },
+        { actionZoomOut, QKeySequence::ZoomOut },
+    };
+    for (const auto &entry : standard)
+        setActionShortcut(entry.first, entry.second);
+    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL + Qt::Key_0));
+    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
 }
 
 void MainWindow::setupToolBars()
@@ -214,11 +260,15 @@ void MainWindow::setupToolBars()
         addToolBar(Qt::TopToolBarArea, toolBar);
         return toolBar;
     };
-    bar("fileToolBar", 0, { actionNew, actionOpen, actionSave, actionSaveAs });
+    QToolBar *files
+        = bar("fileToolBar", 0, { actionNew, actionOpen, actionRecent, actionSave, actionSaveAs });
+    if (auto *recent = qobject_cast<QToolButton *>(files->widgetForAction(actionRecent)))
+        recent->setPopupMode(QToolButton::InstantPopup);
     bar("editToolBar", 0,
-        { actionDelete, actionCut, actionCopy, actionPaste, actionUndo, actionRedo, actionZoomIn,
-            actionZoomOut });
-    bar("drawToolBar", 0, { actionSelect, actionRect, actionScan, actionRotatePoint, actionMerge });
+        { actionDelete, actionCut, actionCopy, actionPaste, actionSelectAll, actionUndo, actionRedo,
+            actionZoomIn, actionZoomOut, actionFitPage });
+    bar("drawToolBar", 0,
+        { actionSelect, actionRect, actionScan, actionRotatePoint, actionMerge, actionKeyLabels });
     bar("alignToolBar", 0,
         alignActions + QList<QAction *>({ actionBringToFront, actionSendToBack }));
     bar("generateToolBar", 1, { actionGenerate });
@@ -252,6 +302,7 @@ QWidget *MainWindow::setupSidePanel()
     btnAddPic->setObjectName(QStringLiteral("btnAddPic"));
     btnAddPic->setIcon(QIcon(QStringLiteral(":/icons/addPic.png")));
     btnAddPic->setIconSize(QSize(24, 24));
+    btnAddPic->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_I));
     btnDelPic = new QPushButton(panel);
     btnDelPic->setObjectName(QStringLiteral("btnDelPic"));
     btnDelPic->setIcon(QIcon(QStringLiteral(":/icons/delPic.png")));
@@ -335,15 +386,17 @@ QWidget *MainWindow::setupCharacterPanel()
 void MainWindow::retranslateUi()
 {
     const QString title = tr("Lumo图标字库工具-v1.11");
-    setWindowTitle(title);
     labelTitle->setText(title);
-    labelProject->setText(tr("      未选择工程"));
+    if (m_ws->projectFile.isEmpty())
+        m_projectLabel = tr("      未选择工程");
+    updateProjectTitle();
     actionMin->setText(tr("最小化"));
     actionMax->setText(tr("最大化"));
     actionClose->setText(tr("关闭"));
     const QList<QPair<QAction *, const char *>> texts = {
         { actionNew, QT_TR_NOOP("新建") },
         { actionOpen, QT_TR_NOOP("打开") },
+        { actionRecent, QT_TR_NOOP("最近的工程") },
         { actionSave, QT_TR_NOOP("保存") },
         { actionSaveAs, QT_TR_NOOP("另存为") },
         { actionDelete, QT_TR_NOOP("删除") },
@@ -354,10 +407,13 @@ void MainWindow::retranslateUi()
         { actionRedo, QT_TR_NOOP("重做") },
         { actionZoomIn, QT_TR_NOOP("放大") },
         { actionZoomOut, QT_TR_NOOP("缩小") },
+        { actionFitPage, QT_TR_NOOP("适合窗口") },
+        { actionSelectAll, QT_TR_NOOP("全选") },
         { actionSelect, QT_TR_NOOP("选择工具") },
         { actionRect, QT_TR_NOOP("矩形工具") },
         { actionScan, QT_TR_NOOP("扫描") },
         { actionRotatePoint, QT_TR_NOOP("设置旋转点") },
+        { actionKeyLabels, QT_TR_NOOP("显示键值") },
         { actionMerge, QT_TR_NOOP("合并") },
         { actionBringToFront, QT_TR_NOOP("最前") },
         { actionSendToBack, QT_TR_NOOP("最后") },
@@ -371,8 +427,14 @@ void MainWindow::retranslateUi()
     tableWidget->setHorizontalHeaderLabels(
         { tr("字体编号"), tr("文件"), tr("背景过滤强度"), tr("加密模式") });
     btnFont->setText(tr("添加标准字体"));
+    // The button shows only its icon, so its tooltip names the command first.
+    const QString addName = QStringLiteral("%1 (%2)").arg(
+        tr("添加图片"), btnAddPic->shortcut().toString(QKeySequence::NativeText));
     btnAddPic->setToolTip(
-        tr("<html><head/><body><p>添加图片,建议使用黑色底,易于过滤背景</p></body></html>"));
+        tr("<html><head/><body><p>添加图片,建议使用黑色底,易于过滤背景</p></body></html>")
+            .replace(QStringLiteral("<body>"),
+                QStringLiteral("<body><p><b>%1</b></p>").arg(addName.toHtmlEscaped())));
+    btnHide->setToolTip(tr("显示或隐藏字符编辑"));
     btnDelPic->setText(tr("删除图片"));
     labelCharacter->setText(tr("字符编辑"));
     const char *fieldTexts[] = { QT_TR_NOOP("键值(0x)："), "x：", "y：", QT_TR_NOOP("宽度："),
@@ -383,4 +445,5 @@ void MainWindow::retranslateUi()
         widgetCharacter->findChild<QLabel *>(QLatin1String(names[i]))->setText(tr(fieldTexts[i]));
     btnEdit->setText(tr("字符编辑"));
     lbl_locate->setText(tr("位置"));
+    refreshShortcutTooltips(this);
 }

@@ -97,7 +97,9 @@ void TestLumoZaf::sameBytesAsGenerateCommand()
     const QString fromWindow = path(QStringLiteral("window.ZAF"));
     m_p->prompt.answer(fromWindow);
     m_p->ws.getZAF();
-    QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|ZAF文件生成完成！")));
+    QVERIFY(messages(m_p->prompt)
+                .contains(QStringLiteral("information|提示|ZAF文件生成完成！\n")
+                    + QDir::toNativeSeparators(fromWindow)));
 
     const QString fromLumo = path(QStringLiteral("lumo.ZAF"));
     const ProgramRun run

@@ -91,6 +91,43 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("writer: no picture") << "ZafWriter"
                                         << "未选择图片"
                                         << "Unselected image";
+    QTest::newRow("new: unsaved work") << "MainWindow"
+                                       << "工程 %1 有未保存的修改，是否保存？"
+                                       << "The project %1 has unsaved changes. Save them?";
+    QTest::newRow("new: recent project gone")
+        << "MainWindow"
+        << "工程文件 %1 已不存在，已从最近的工程中删除。"
+        << "The project file %1 no longer exists; it has been removed from the recent projects.";
+    QTest::newRow("new: recent projects") << "MainWindow"
+                                          << "最近的工程"
+                                          << "recent projects";
+    QTest::newRow("new: fit page") << "MainWindow"
+                                   << "适合窗口"
+                                   << "fit page";
+    QTest::newRow("new: select all") << "MainWindow"
+                                     << "全选"
+                                     << "select all";
+    QTest::newRow("new: key labels") << "MainWindow"
+                                     << "显示键值"
+                                     << "show keys";
+    QTest::newRow("new: add pictures") << "MainWindow"
+                                       << "添加图片"
+                                       << "add pictures";
+    QTest::newRow("new: panel button") << "MainWindow"
+                                       << "显示或隐藏字符编辑"
+                                       << "show or hide character edit";
+    QTest::newRow("new: conflict remedy")
+        << "ZafWorkspace"
+        << "选中的字符键值相同。请为每个字符输入不同的键值：选中字符，在“键值(0x)"
+           "”栏输入两位十六进制数。"
+        << "The selected characters share this key. Give each character a key of its own: "
+           "select it and type two hex digits in the key(0x) field.";
+    QTest::newRow("new: generate dialog") << "ZafWorkspace"
+                                          << "生成ZAF文件"
+                                          << "generate ZAF file";
+    QTest::newRow("new: start-up recent") << "DlgNewPro"
+                                          << "最近的工程："
+                                          << "recent projects:";
     QTest::newRow("writer: too many")
         << "ZafWriter"
         << "共有%1张图片，ZAF文件最多容纳1020张（从第%2张图片起放不下）"

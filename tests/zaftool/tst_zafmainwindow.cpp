@@ -5,12 +5,13 @@
 #include "filebytes.h"
 #include "frmpropertyedit.h"
 #include "programrun.h"
-#include "zaffixtures.h"
 #include "zafresources.h"
+#include "zafwindowfixtures.h"
 #include "zafworkspace.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,28 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-// White squares on black, one per rectangle: what the scan command finds.
-void writeGlyphSheet(const QString &path, const QList<QRect> &squares)
-{
-    QImage image(120, 60, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    for (const QRect &square : squares)
-        painter.fillRect(square, Qt::white);
-    painter.end();
-    QVERIFY2(image.save(path), qPrintable(path));
-}
-
-QList<GraphicsRectItem *> characters(FontScene *scene)
-{
-    QList<GraphicsRectItem *> list;
-    for (QGraphicsItem *item : scene->items())
-        if (auto *rect = dynamic_cast<GraphicsRectItem *>(item))
-            if (item->type() == ShapeType)
-                list.append(rect);
-    return list;
-}
 
 void selectOnly(FontScene *scene, QGraphicsItem *item)
 {
@@ -77,11 +56,25 @@ private slots:
     void startUpDialog_data();
     void startUpDialog();
     void damagedProjectOpensWithWarning();
+    void toolButtonsFollowTheScene();
+    void drawnRectangleHasItsCentreInTheMiddle_data();
+    void drawnRectangleHasItsCentreInTheMiddle();
+    void savedCentresReadAsWritten();
+    void keyLabelsAreAnOverlay();
+    void keyConflictSaysWhatToDo();
+    void generateStartsInTheProjectFolder_data();
+    void generateStartsInTheProjectFolder();
+    void iconOnlyCommandsNameThemselves();
+    void typedFolderIsTheProjectFolder_data();
+    void typedFolderIsTheProjectFolder();
+    void standardErrorStaysQuiet();
+    void topLevelWindowHasIconAndTitle();
 
 private:
     // A project with font images 1 and 2 shown in the window; font 1 has two characters.
     void openProjectWithPictures();
 
+    IsolatedSettings m_settings;
     QScopedPointer<ZafTestProject> m_p;
     QScopedPointer<MainWindow> m_window;
 };
@@ -105,19 +98,9 @@ void TestZafMainWindow::cleanup()
 
 void TestZafMainWindow::openProjectWithPictures()
 {
-    writeGlyphSheet(
-        m_p->source(QStringLiteral("1.png")), { QRect(10, 10, 20, 20), QRect(60, 20, 30, 25) });
-    writeGlyphSheet(m_p->source(QStringLiteral("2.png")), { QRect(5, 5, 10, 10) });
-    m_p->prompt.answer(m_p->project);
-    m_p->prompt.answer(QStringList(
-        { m_p->source(QStringLiteral("1.png")), m_p->source(QStringLiteral("2.png")) }));
-    m_window->btnAddPic->click();
-    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+    addScannedPictures(m_window.data(), m_p.data());
     QCOMPARE(m_window->tableWidget->rowCount(), 2);
-    QVERIFY(m_window->currentScene());
     QCOMPARE(m_window->graphicsView->scene(), m_window->currentScene());
-    m_window->actionScan->trigger();
-    QCOMPARE(characters(m_window->currentScene()).size(), 2);
 }
 
 void TestZafMainWindow::wholeSessionMatchesLumo()
@@ -141,7 +124,9 @@ void TestZafMainWindow::wholeSessionMatchesLumo()
     const QString generated = m_p->dir.filePath(QStringLiteral("window.ZAF"));
     m_p->prompt.answer(generated);
     m_window->actionGenerate->trigger();
-    QVERIFY2(messages(m_p->prompt).contains(QStringLiteral("information|提示|ZAF文件生成完成！")),
+    QVERIFY2(messages(m_p->prompt)
+                 .contains(QStringLiteral("information|提示|ZAF文件生成完成！\n")
+                     + QDir::toNativeSeparators(generated)),
         qPrintable(messages(m_p->prompt).join('\n')));
     m_window->actionSave->trigger();
     QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|保存成功")));
@@ -311,6 +296,8 @@ void TestZafMainWindow::englishTexts()
     QCOMPARE(window.btnFont->text(), QStringLiteral("add stand font"));
     QCOMPARE(window.tableWidget->horizontalHeaderItem(0)->text(), QStringLiteral("Id"));
     QCOMPARE(window.actionMax->text(), QStringLiteral("maximize"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("LUMO ZAF Tool-v1.11"));
+    QCOMPARE(window.actionKeyLabels->text(), QStringLiteral("show keys"));
 }
 
 // Each picture is announced before it is worked on, and the end closes the dialog.
@@ -426,6 +413,300 @@ void TestZafMainWindow::damagedProjectOpensWithWarning()
              "line 7, column 96: x=\"70011\" is outside -32768 ... 65535",
              "line 10, column 1: Extra content at end of document" })
         QVERIFY2(warning.text.contains(QLatin1String(expected)), qPrintable(warning.text));
+}
+
+// After one rectangle the tool hands back to selection, and so does its button.
+void TestZafMainWindow::toolButtonsFollowTheScene()
+{
+    openProjectWithPictures();
+    m_window->actionRect->trigger();
+    QVERIFY(m_window->actionRect->isChecked());
+    QCOMPARE(m_window->currentScene()->mode(), rectangle);
+    dragOnCanvas(m_window->graphicsView, QPointF(40, 35), QPointF(55, 50));
+    QCOMPARE(characters(m_window->currentScene()).size(), 3);
+    QCOMPARE(m_window->currentScene()->mode(), selection);
+    QVERIFY(m_window->actionSelect->isChecked());
+    QVERIFY(!m_window->actionRect->isChecked());
+
+    m_window->actionRotatePoint->trigger();
+    emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(1, 0));
+    QCOMPARE(m_window->currentScene()->mode(), rotationPoint);
+    QVERIFY(m_window->actionRotatePoint->isChecked());
+    m_window->currentScene()->setMode(selection);
+    QVERIFY(m_window->actionSelect->isChecked());
+}
+
+void TestZafMainWindow::drawnRectangleHasItsCentreInTheMiddle_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("109 x 51, odd") << QSize(109, 51);
+    QTest::newRow("20 x 10, even") << QSize(20, 10);
+    QTest::newRow("3 x 2, small") << QSize(3, 2);
+}
+
+// The middle of a rectangle 109 pixels wide is 54.5; the icon-font file truncates it to 54.
+void TestZafMainWindow::drawnRectangleHasItsCentreInTheMiddle()
+{
+    QFETCH(QSize, size);
+    openProjectWithPictures();
+    FontScene *scene = m_window->currentScene();
+    for (GraphicsRectItem *item : characters(scene))
+        delete item;
+    m_window->actionRect->trigger();
+    const QPointF from(5, 4);
+    dragOnCanvas(m_window->graphicsView, from, from + QPointF(size.width(), size.height()));
+    const QList<GraphicsRectItem *> drawn = characters(scene);
+    QCOMPARE(drawn.size(), 1);
+    GraphicsRectItem *item = drawn.first();
+    // The drag's last pixel may or may not belong to the rectangle; its centre is the middle
+    // either way.
+    const QSizeF drawnSize(item->width(), item->height());
+    QVERIFY2(qAbs(drawnSize.width() - size.width()) <= 1
+            && qAbs(drawnSize.height() - size.height()) <= 1,
+        qPrintable(QStringLiteral("%1 x %2").arg(drawnSize.width()).arg(drawnSize.height())));
+    QCOMPARE(characterFields(item)->rc_x, drawnSize.width() / 2);
+    QCOMPARE(characterFields(item)->rc_y, drawnSize.height() / 2);
+    QCOMPARE(m_window->spinRcX->value(), int(drawnSize.width() / 2));
+
+    const QVector<ZafChar> chars = ZafWorkspace::sceneChars(scene);
+    QCOMPARE(chars.size(), 1);
+    const QByteArray lut = ZafWorkspace::getLut(scene);
+    // The descriptor holds the centre in whole pixels, truncated.
+    const QByteArray expected = ::getLut(chars);
+    QCOMPARE(lut, expected);
+    QCOMPARE(chars.first().rcX, drawnSize.width() / 2);
+
+    // Undo and redo of the drawing keep the middle.
+    m_window->actionUndo->trigger();
+    m_window->actionRedo->trigger();
+    QCOMPARE(characterFields(item)->rc_x, drawnSize.width() / 2);
+}
+
+// Rotation centres off the middle in an existing project stay where they are.
+void TestZafMainWindow::savedCentresReadAsWritten()
+{
+    const QString picture = m_p->source(QStringLiteral("3.png"));
+    writePicture(picture, QSize(200, 100));
+    const QString file = m_p->dir.filePath(QStringLiteral("centre.prozaf"));
+    QString error;
+    QVERIFY(writeWholeFile(file,
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE Lumo_ZAF_Tool>\n"
+                       "<scenes>\n"
+                       "    <canvas width=\"200\" height=\"100\" file=\"%1\" key=\"3\" "
+                       "secury=\"1\" filter=\"32\">\n"
+                       "        <rect rotate=\"0\" x=\"36\" y=\"36\" z=\"0\" width=\"109\" "
+                       "height=\"51\" asc=\"65\" rc_x=\"53.5\" rc_y=\"25\"/>\n"
+                       "    </canvas>\n"
+                       "</scenes>\n")
+            .arg(picture)
+            .toUtf8(),
+        &error));
+    m_p->prompt.answer(file);
+    m_window->actionOpen->trigger();
+    const QList<GraphicsRectItem *> items = characters(m_window->currentScene());
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(characterFields(items.first())->rc_x, 53.5);
+    QCOMPARE(characterFields(items.first())->rc_y, 25.0);
+    QVERIFY(!m_window->isModified());
+}
+
+// Keys are painted over the characters; the scene keeps its items and the file its bytes.
+void TestZafMainWindow::keyLabelsAreAnOverlay()
+{
+    openProjectWithPictures();
+    FontScene *scene = m_window->currentScene();
+    characterFields(characters(scene).at(1))->asc = 0xAB;
+    QVERIFY(m_window->actionKeyLabels->isChecked());
+    QVERIFY(scene->keysShown());
+    const int itemCount = scene->items().size();
+    const auto render = [scene]() {
+        QImage image(scene->sceneRect().size().toSize() * 4, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene->render(&painter);
+        return image;
+    };
+    const QImage shown = render();
+    m_window->actionSave->trigger();
+    const QByteArray withLabels = fileBytes(m_window->workspace()->projectFile);
+
+    m_window->actionKeyLabels->trigger();
+    QVERIFY(!scene->keysShown());
+    const QImage hidden = render();
+    QVERIFY(shown != hidden);
+    QCOMPARE(scene->items().size(), itemCount);
+    m_window->actionSave->trigger();
+    QCOMPARE(fileBytes(m_window->workspace()->projectFile), withLabels);
+    QCOMPARE(keyLabel(0xAB), QStringLiteral("ab"));
+
+    // Another picture shows its keys as the action says.
+    emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(1, 0));
+    QVERIFY(!m_window->currentScene()->keysShown());
+    m_window->actionKeyLabels->trigger();
+    QVERIFY(m_window->currentScene()->keysShown());
+}
+
+// Right after a scan all keys are 0: generating shows the picture, selects every
+// character sharing the key and says how to mend it.
+void TestZafMainWindow::keyConflictSaysWhatToDo()
+{
+    openProjectWithPictures();
+    FontScene *first = m_window->currentScene();
+    addChar(first, QRect(100, 40, 8, 8), 0);
+    GraphicsRectItem *own = addChar(first, QRect(100, 5, 8, 8), 5);
+    emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(1, 0));
+    QCOMPARE(m_window->currentScene()->number, 2);
+
+    m_window->actionGenerate->trigger();
+    QCOMPARE(m_p->prompt.messages.size(), 1);
+    const ScriptedPrompt::Message &message = m_p->prompt.messages.first();
+    QCOMPARE(message.title, QStringLiteral("键值冲突"));
+    QCOMPARE(message.text,
+        QStringLiteral("第1张图片 0 键值冲突\n选中的字符键值相同。请为每个字符输入不同的键值："
+                       "选中字符，在“键值(0x)”栏输入两位十六进制数。"));
+    QCOMPARE(m_window->currentScene(), first);
+    QCOMPARE(first->selectedItems().size(), 3);
+    QVERIFY(!own->isSelected());
+    QCOMPARE(m_window->tableWidget->selectedItems().first()->row(), 0);
+    QVERIFY(!dialogKinds(m_p->prompt).contains(QStringLiteral("save")));
+}
+
+void TestZafMainWindow::generateStartsInTheProjectFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "font"
+                               << "font.ZAF";
+    QTest::newRow("suffix") << "font.ZAF"
+                            << "font.ZAF";
+    QTest::newRow("lower-case suffix") << "font.zaf"
+                                       << "font.zaf";
+}
+
+void TestZafMainWindow::generateStartsInTheProjectFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    openProjectWithPictures();
+    int key = 1;
+    for (GraphicsRectItem *item : characters(m_window->currentScene()))
+        characterFields(item)->asc = key++;
+    m_p->prompt.answer(m_p->dir.filePath(typed));
+    m_window->actionGenerate->trigger();
+
+    const ScriptedPrompt::Dialog &dialog = m_p->prompt.dialogs.last();
+    QCOMPARE(dialog.kind, QStringLiteral("save"));
+    QCOMPARE(dialog.dir, m_p->project + QStringLiteral("/lumo.ZAF"));
+    QCOMPARE(dialog.filter, QStringLiteral("*.ZAF"));
+    const QString file = m_p->dir.filePath(written);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(messages(m_p->prompt).last(),
+        QStringLiteral("information|提示|ZAF文件生成完成！\n") + QDir::toNativeSeparators(file));
+}
+
+// A button that shows only its icon says in its tooltip what it does, and its keys.
+void TestZafMainWindow::iconOnlyCommandsNameThemselves()
+{
+    const QString addPictures = m_window->btnAddPic->toolTip();
+    QVERIFY2(addPictures.contains(QStringLiteral("添加图片 (Ctrl+I)")), qPrintable(addPictures));
+    QVERIFY(addPictures.contains(QStringLiteral("添加图片,建议使用黑色底,易于过滤背景")));
+    QCOMPARE(m_window->btnAddPic->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_I));
+    QStringList silent;
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+        // Qt's own parts (the table's corner, the tool bars' extension) are not commands.
+        if (button->objectName().isEmpty() || button->objectName().startsWith(QLatin1String("qt_"))
+            || !button->text().isEmpty())
+            continue;
+        if (button->toolTip().isEmpty())
+            silent.append(
+                button->objectName() + QLatin1Char('/') + button->metaObject()->className());
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char(' '))));
+
+    writePicture(m_p->source(QStringLiteral("6.png")));
+    m_p->prompt.answer(m_p->project);
+    m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("6.png")) }));
+    QApplication::setActiveWindow(m_window.data());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL + Qt::Key_I));
+    // A button answers its keys with an animated click.
+    QTRY_COMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 6 }));
+}
+
+void TestZafMainWindow::typedFolderIsTheProjectFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("without a trailing slash") << "%1";
+    QTest::newRow("with a trailing slash") << "%1/";
+    QTest::newRow("with a doubled slash") << "%1//";
+    QTest::newRow("through its parent") << "%1/../project";
+}
+
+void TestZafMainWindow::typedFolderIsTheProjectFolder()
+{
+    QFETCH(QString, typed);
+    m_p->prompt.answer(typed.arg(m_p->project));
+    m_window->actionNew->trigger();
+    const ZafWorkspace *ws = m_window->workspace();
+    QCOMPARE(ws->projectPath, m_p->project);
+    QCOMPARE(ws->imagePath, m_p->project + QStringLiteral("/images"));
+    QCOMPARE(ws->projectFile, m_p->project + QStringLiteral("/lumo.prozaf"));
+    QCOMPARE(m_window->labelProject->text(), QStringLiteral("      ") + ws->projectFile);
+    QVERIFY(QFileInfo(ws->imagePath).isDir());
+}
+
+namespace {
+QStringList *capturedMessages = nullptr;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    // The headless platform says this of every window it shows; a desktop does not.
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        capturedMessages->append(text);
+}
+} // namespace
+
+// A whole session says nothing on standard error unless asked to.
+void TestZafMainWindow::standardErrorStaysQuiet()
+{
+    QStringList captured;
+    capturedMessages = &captured;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    openProjectWithPictures();
+    m_window->actionRect->trigger();
+    dragOnCanvas(m_window->graphicsView, QPointF(95, 40), QPointF(110, 55));
+    int key = 1;
+    for (GraphicsRectItem *item : characters(m_window->currentScene())) {
+        m_window->currentScene()->clearSelection();
+        item->setSelected(true);
+        m_window->editAsc->clear();
+        QTest::keyClicks(m_window->editAsc, QString::number(key++, 16));
+    }
+    m_window->actionDelete->trigger();
+    m_window->actionUndo->trigger();
+    m_window->btnEdit->click();
+    m_p->prompt.answer(m_p->dir.filePath(QStringLiteral("quiet")));
+    m_window->actionGenerate->trigger();
+    m_window->actionSave->trigger();
+    m_p->prompt.answer(m_window->workspace()->projectFile);
+    m_window->actionOpen->trigger();
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    capturedMessages = nullptr;
+    QCOMPARE(captured.join(QLatin1Char('\n')), QString());
+    QVERIFY(QFile::exists(m_p->dir.filePath(QStringLiteral("quiet.ZAF"))));
+}
+
+void TestZafMainWindow::topLevelWindowHasIconAndTitle()
+{
+    QVERIFY(!m_window->windowIcon().isNull());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumo图标字库工具-v1.11"));
+    QCOMPARE(m_window->windowHandle()->title(), m_window->windowTitle());
+    QVERIFY(!m_window->windowHandle()->icon().isNull());
+    openProjectWithPictures();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("lumo.prozaf* - Lumo图标字库工具-v1.11"));
+    m_window->actionSave->trigger();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("lumo.prozaf - Lumo图标字库工具-v1.11"));
 }
 
 QTEST_MAIN(TestZafMainWindow)

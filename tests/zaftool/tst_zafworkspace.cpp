@@ -304,7 +304,11 @@ void TestZafWorkspace::zafKeyConflictStopsBeforeDialog()
     addChar(scene, QRect(2, 2, 4, 4), 0x41); // overlaps too: the key check comes first
     QSignalSpy shown(&m_p->ws, &ZafWorkspace::sceneShown);
     m_p->ws.getZAF();
-    QCOMPARE(messages(m_p->prompt), QStringList({ "information|键值冲突|第1张图片 41 键值冲突" }));
+    QCOMPARE(m_p->prompt.messages.size(), 1);
+    QVERIFY2(messages(m_p->prompt)
+                 .first()
+                 .startsWith(QStringLiteral("information|键值冲突|第1张图片 41 键值冲突\n")),
+        qPrintable(messages(m_p->prompt).first()));
     QVERIFY(!dialogKinds(m_p->prompt).contains(QStringLiteral("save")));
     QCOMPARE(shown.value(0).value(0).value<FontScene *>(), scene);
 }
@@ -338,7 +342,7 @@ void TestZafWorkspace::zafWritesBuilderBytes()
     const QString out = m_p->dir.filePath(QStringLiteral("out.ZAF"));
     m_p->prompt.answer(out);
     m_p->ws.getZAF();
-    QCOMPARE(messages(m_p->prompt), QStringList({ kDone }));
+    QCOMPARE(messages(m_p->prompt), QStringList({ kDone + '\n' + QDir::toNativeSeparators(out) }));
     QCOMPARE(m_p->prompt.dialogs.last().kind, QStringLiteral("save"));
     QCOMPARE(m_p->prompt.dialogs.last().filter, QStringLiteral("*.ZAF"));
     QCOMPARE(fileBytes(out), expected.bytes);
@@ -379,7 +383,7 @@ void TestZafWorkspace::zafWriteFailureWarns()
     QVERIFY2(message.text.startsWith(
                  QStringLiteral("无法写入文件 %1:\n").arg(QDir::toNativeSeparators(out))),
         qPrintable(message.text));
-    QVERIFY(!messages(m_p->prompt).contains(kDone));
+    QVERIFY(!messages(m_p->prompt).join('\n').contains(kDone));
     QCOMPARE(target.changes(), QString());
 }
 

@@ -24,6 +24,10 @@ struct CharacterFields
     int asc = 0; // character key
     double rc_x = 0; // rotation centre, item coordinates
     double rc_y = 0;
+
+    // Puts the rotation centre in the middle of the box (width / 2, height / 2), as a new
+    // character has it; shapes that are not boxes keep theirs.
+    virtual void centreRotation() { }
 };
 
 // The shapes of icon-font scenes, as the drawing tools, the reader and copies make them.
@@ -79,6 +83,15 @@ public:
     {
         rc_x = centre.x();
         rc_y = centre.y();
+    }
+
+    void centreRotation() override
+    {
+        if constexpr (std::is_base_of_v<GraphicsRectItem, Shape>) {
+            rc_x = this->width() / 2;
+            rc_y = this->height() / 2;
+            m_savedCentre = QPointF(rc_x, rc_y);
+        }
     }
 
     // The rotation centre when the geometry was last captured; a resize maps it along.

@@ -23,7 +23,21 @@ public:
     int encryptionKey = 1; // scrambles the picture's Huffman tables; 0 off
     int filter = 32; // background filter strength
     QGraphicsPixmapItem *background = nullptr;
+
+    // Whether each character's key is drawn over it as a small hex label. The labels are
+    // painted, not items: the scene's items and the project file stay as they are.
+    void setKeysShown(bool shown);
+    bool keysShown() const { return m_keysShown; }
+
+protected:
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    bool m_keysShown = false;
 };
+
+// The label of a character's key: lower-case hex without leading zeros, as the panel shows it.
+QString keyLabel(int key);
 
 // A new scene for font image `number` showing `picture`; the caller owns it. The scene
 // takes its size from the picture's header; the picture itself is decoded only when the

@@ -63,10 +63,11 @@ bool ZafWorkspace::newpro()
 
 void ZafWorkspace::loadProPath(const QString &path)
 {
-    projectPath = path;
-    imagePath = path + QStringLiteral("/images");
+    // "/a/b" and "/a/b/" name the same folder; neither may turn into its parent.
+    projectPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    imagePath = projectPath + QStringLiteral("/images");
     QDir().mkpath(imagePath);
-    projectFile = path + QStringLiteral("/lumo.prozaf");
+    projectFile = projectPath + QStringLiteral("/lumo.prozaf");
 
     // An existing project file is the user's work; only an explicit save replaces it.
     QFile file(projectFile);
@@ -74,12 +75,14 @@ void ZafWorkspace::loadProPath(const QString &path)
         Prompt::current().warning(m_dialogParent, tr("提示"),
             tr("未能创建工程 %1:\n%2.").arg(projectFile, file.errorString()));
         projectFile.clear();
+        emit inStepWithFile();
         return;
     }
     file.close();
     emit projectLabelChanged(QStringLiteral("      ") + projectFile);
     qCDebug(zafLog).noquote() << "path=" + projectPath;
     qCDebug(zafLog).noquote() << "file=" + projectFile;
+    emit inStepWithFile();
 }
 
 void ZafWorkspace::btnAddPicClicked()
@@ -95,8 +98,19 @@ void ZafWorkspace::openPic()
     const QStringList files
         = Prompt::current().getOpenFileNames(m_dialogParent, tr("请选择图片文件"), QString(),
             QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
-    if (files.isEmpty())
+    if (!files.isEmpty())
+        addPictures(files);
+}
+
+void ZafWorkspace::addDroppedPictures(const QStringList &files)
+{
+    if (files.isEmpty() || (projectPath.isEmpty() && !newpro()))
         return;
+    addPictures(files);
+}
+
+void ZafWorkspace::addPictures(const QStringList &files)
+{
     if (files.size() > kMaxPicturesPerAdd) {
         Prompt::current().warning(m_dialogParent, tr("警告"), tr("文件数量错误"));
         return;
@@ -104,8 +118,11 @@ void ZafWorkspace::openPic()
     qCDebug(zafLog).noquote() << QStringLiteral("打开了%1张图片").arg(files.size());
     int wrongFileCount = 0;
     QStringList undecodable;
+    const size_t before = fontImages.size();
     addPic(files, &wrongFileCount, false, &undecodable);
     emit tableChanged();
+    if (fontImages.size() != before)
+        emit edited();
     if (wrongFileCount > 0) {
         Prompt::current().information(m_dialogParent, tr("图片命名错误"),
             QString::number(wrongFileCount) + tr("张图片因文件命名错误未打开"));
@@ -189,6 +206,7 @@ void ZafWorkspace::deleteFontImages(const QList<int> &numbers)
     // The view lets go of a scene before the scene is deleted.
     emit sceneShown(nullptr);
     const std::set<int> unique(numbers.begin(), numbers.end());
+    const size_t before = fontImages.size();
     for (int number : unique) {
         const auto it = fontImages.find(number);
         if (it == fontImages.end())
@@ -200,6 +218,8 @@ void ZafWorkspace::deleteFontImages(const QList<int> &numbers)
         fontImages.erase(it);
     }
     emit tableChanged();
+    if (fontImages.size() != before)
+        emit edited();
 }
 
 FontImageRow ZafWorkspace::tableRow(const FontImage &image)
@@ -227,7 +247,16 @@ bool ZafWorkspace::checkAsc()
     if (!conflict.isValid())
         return true;
     showScene(conflict.fontImage->scene);
-    Prompt::current().information(m_dialogParent, conflict.title, conflict.text);
+    // After a scan every key is 0: all the characters that share the key need one of their own.
+    for (QGraphicsItem *item : conflict.fontImage->scene->items()) {
+        const CharacterFields *fields = characterFields(item);
+        if (item->type() == ShapeType && fields && fields->asc == conflict.key)
+            item->setSelected(true);
+    }
+    Prompt::current().information(m_dialogParent, conflict.title,
+        conflict.text + QLatin1Char('\n')
+            + tr("选中的字符键值相同。请为每个字符输入不同的键值：选中字符，在“键值(0x)"
+                 "”栏输入两位十六进制数。"));
     return false;
 }
 
@@ -289,19 +318,28 @@ QVector<ZafFontInput> ZafWorkspace::writerInputs(const FontImageList &images)
     return inputs;
 }
 
-bool ZafWorkspace::writeOutput(const QByteArray &bytes)
+QString ZafWorkspace::defaultZafName() const
 {
-    const QString fileName = Prompt::current().getSaveFileName(
-        m_dialogParent, QString(), QString(), QStringLiteral("*.ZAF"));
+    const QString base = projectFile.isEmpty() ? QStringLiteral("lumo")
+                                               : QFileInfo(projectFile).completeBaseName();
+    return QDir(projectPath).filePath(base + QStringLiteral(".ZAF"));
+}
+
+QString ZafWorkspace::writeOutput(const QByteArray &bytes)
+{
+    QString fileName = Prompt::current().getSaveFileName(
+        m_dialogParent, tr("生成ZAF文件"), defaultZafName(), QStringLiteral("*.ZAF"));
     if (fileName.isEmpty())
-        return false;
+        return QString();
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".ZAF");
     QString error;
     if (!writeWholeFile(fileName, bytes, &error)) {
         Prompt::current().warning(m_dialogParent, tr("警告"),
             tr("无法写入文件 %1:\n%2.").arg(QDir::toNativeSeparators(fileName), error));
-        return false;
+        return QString();
     }
-    return true;
+    return fileName;
 }
 
 void ZafWorkspace::getZAF()
@@ -326,8 +364,11 @@ void ZafWorkspace::getZAF()
         Prompt::current().warning(m_dialogParent, tr("警告"), zafRefusalText(shown));
         return;
     }
-    if (writeOutput(result.bytes))
-        Prompt::current().information(m_dialogParent, tr("提示"), tr("ZAF文件生成完成！"));
+    const QString written = writeOutput(result.bytes);
+    if (!written.isEmpty()) {
+        Prompt::current().information(m_dialogParent, tr("提示"),
+            tr("ZAF文件生成完成！") + QLatin1Char('\n') + QDir::toNativeSeparators(written));
+    }
 }
 
 void ZafWorkspace::clearFontImages()

@@ -48,14 +48,20 @@ public:
     // Asks for a project folder and makes it the current, empty project. Returns false
     // when the dialog was cancelled; then nothing changes.
     bool newpro();
-    // Sets the folders of project `path` and creates its picture folder; the project file
-    // is created when missing, an existing one is left untouched.
+    // Sets the folders of project `path` (the folder itself, however it was typed) and
+    // creates its picture folder; the project file is created when missing, an existing one
+    // is left untouched.
     void loadProPath(const QString &path);
 
     // The add-pictures command: asks for a project first when none is open.
     void btnAddPicClicked();
     // The picture dialog, the add operation and its reports.
     void openPic();
+    // Pictures dropped on the window: added as the add-pictures command adds the chosen
+    // files, with its checks and reports, asking for a project first when none is open.
+    void addDroppedPictures(const QStringList &files);
+    // The add operation of the add-pictures command and its reports, for `files`.
+    void addPictures(const QStringList &files);
     // Stores and adds `files` in list order. Names without a font number and numbers
     // already in the list are counted in `*wrongFileCount`; pictures that cannot be read
     // or decoded are not added and are listed in `*undecodable` when given.
@@ -74,12 +80,13 @@ public:
     static FontImageRow tableRow(const FontImage &image);
     QVector<FontImageRow> tableRows() const;
 
-    // The key check over all font images with its message; true when no conflict.
+    // The key check over all font images with its message, which says how to mend it;
+    // every character with the shared key is selected. True when no conflict.
     bool checkAsc();
     // The overlap check over all font images with its message; true when a conflict.
     bool checkCollide();
 
-    // Writes the project to projectFile.
+    // Writes the project to projectFile; asks for a name when there is none.
     bool save();
     // Asks for a file name and saves there.
     bool saveAs();
@@ -113,6 +120,9 @@ public:
     static QVector<ZafFontInput> writerInputs(const FontImageList &images);
     // The generate command: checks, builds, asks for the output file and writes it.
     void getZAF();
+    // Where the save dialog of the generate command starts: the project folder, named
+    // after the project file.
+    QString defaultZafName() const;
 
 signals:
     // The view should show `scene`; null detaches it.
@@ -124,6 +134,10 @@ signals:
     // The character property fields must be cleared.
     void propertiesCleared();
     void projectLabelChanged(const QString &text);
+    // The project changed in a way the undo stack does not hold.
+    void edited();
+    // The project is now what its file holds: saved, opened or newly made.
+    void inStepWithFile();
     // Long work (adding pictures, generating) has done `done` of `total` steps and is at
     // the picture `name`; done == total when it is over.
     void progress(int done, int total, const QString &name);
@@ -135,7 +149,8 @@ private:
         const QString &fileName, ReadProblems problems, qint64 breakLine, qint64 breakColumn);
     void clearFontImages();
     bool renderStandardFont(const QFont &font, const QString &path);
-    bool writeOutput(const QByteArray &bytes);
+    // The file written, or empty when none was.
+    QString writeOutput(const QByteArray &bytes);
 
     QWidget *m_dialogParent = nullptr;
 };

@@ -13,6 +13,9 @@
 
 bool ZafWorkspace::save()
 {
+    // A project whose file could not be made still has a place to go.
+    if (projectFile.isEmpty())
+        return saveAs();
     return saveFile(projectFile);
 }
 
@@ -36,6 +39,7 @@ bool ZafWorkspace::saveFile(const QString &fileName)
     QString error;
     if (writeWholeFile(fileName, document, &error)) {
         setCurrentFile(fileName);
+        emit inStepWithFile();
         Prompt::current().information(m_dialogParent, tr("提示"), tr("保存成功"));
         return true;
     }
@@ -95,6 +99,7 @@ bool ZafWorkspace::loadFile(const QString &fileName)
     }
     reportDefaults(
         fileName, checkZafDocument(document), error.sound ? 0 : error.line, error.column);
+    emit inStepWithFile();
     return true;
 }
 

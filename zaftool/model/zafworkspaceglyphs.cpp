@@ -30,6 +30,7 @@ void ZafWorkspace::scanImage(FontScene *scene)
         return;
     }
     reDrawRect(scene, result.rects);
+    emit edited();
 }
 
 void ZafWorkspace::getStandardFont()
@@ -53,6 +54,7 @@ void ZafWorkspace::getStandardFont()
     QCoreApplication::processEvents();
     addFont(font, pictureNumber(name), path);
     emit tableChanged();
+    emit edited();
     addScene(fontImages.begin()->first);
 }
 

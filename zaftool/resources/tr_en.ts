@@ -35,6 +35,10 @@
         <source>选择工程目录</source>
         <translation>select project folder</translation>
     </message>
+    <message>
+        <source>最近的工程：</source>
+        <translation>recent projects:</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -341,6 +345,38 @@
         <source>高度：</source>
         <translation>height:</translation>
     </message>
+    <message>
+        <source>工程 %1 有未保存的修改，是否保存？</source>
+        <translation>The project %1 has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 已不存在，已从最近的工程中删除。</source>
+        <translation>The project file %1 no longer exists; it has been removed from the recent projects.</translation>
+    </message>
+    <message>
+        <source>最近的工程</source>
+        <translation>recent projects</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>fit page</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>select all</translation>
+    </message>
+    <message>
+        <source>显示键值</source>
+        <translation>show keys</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>add pictures</translation>
+    </message>
+    <message>
+        <source>显示或隐藏字符编辑</source>
+        <translation>show or hide character edit</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>
@@ -485,6 +521,14 @@ The rest is loaded; saving writes what is loaded now.</translation>
     <message>
         <source>ZAF文件生成完成！</source>
         <translation>ZAF File generation completed</translation>
+    </message>
+    <message>
+        <source>选中的字符键值相同。请为每个字符输入不同的键值：选中字符，在“键值(0x)”栏输入两位十六进制数。</source>
+        <translation>The selected characters share this key. Give each character a key of its own: select it and type two hex digits in the key(0x) field.</translation>
+    </message>
+    <message>
+        <source>生成ZAF文件</source>
+        <translation>generate ZAF file</translation>
     </message>
 </context>
 <context>

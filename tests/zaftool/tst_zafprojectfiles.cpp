@@ -1,0 +1,280 @@
+#include "mainwindow.h"
+
+#include "dlgnewpro.h"
+#include "recentprojects.h"
+#include "zafwindowfixtures.h"
+#include "zafworkspace.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+// Drags `files` from a file manager onto `target` and drops them there; false when the
+// target refused the drag.
+bool dropFiles(QWidget *target, const QStringList &files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    // What a drop asks for runs once the drop is over.
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+QStringList menuTexts(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction *entry : menu->actions())
+        texts.append(entry->text());
+    return texts;
+}
+
+} // namespace
+
+// Pictures and projects dropped from a file manager, and the list of recent projects.
+class TestZafProjectFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void picturesDroppedOnTheTable_data();
+    void picturesDroppedOnTheTable();
+    void projectDroppedOnTheWindow_data();
+    void projectDroppedOnTheWindow();
+    void recentListKeepsTheNewestFirst();
+    void recentProjectsAreRemembered();
+    void recentProjectOpens_data();
+    void recentProjectOpens();
+    void missingRecentProjectIsDropped();
+
+private:
+    // A saved project with font images 1 and 2 in folder `name`; returns its file.
+    QString makeSavedProject(const QString &name);
+
+    IsolatedSettings m_settings;
+    QScopedPointer<ZafTestProject> m_p;
+    QScopedPointer<MainWindow> m_window;
+};
+
+void TestZafProjectFiles::init()
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumo"),
+        QStringLiteral("ZAFTool"))
+        .clear();
+    m_p.reset(new ZafTestProject);
+    m_window.reset(new MainWindow(nullptr, false));
+}
+
+void TestZafProjectFiles::cleanup()
+{
+    m_window.reset();
+    m_p.reset();
+}
+
+QString TestZafProjectFiles::makeSavedProject(const QString &name)
+{
+    const QString folder = m_p->dir.filePath(name);
+    QDir().mkpath(folder);
+    writePicture(m_p->source(QStringLiteral("1.png")));
+    writePicture(m_p->source(QStringLiteral("2.png")));
+    m_p->prompt.answer(folder);
+    m_window->actionNew->trigger();
+    m_p->prompt.answer(QStringList(
+        { m_p->source(QStringLiteral("1.png")), m_p->source(QStringLiteral("2.png")) }));
+    m_window->btnAddPic->click();
+    m_window->actionSave->trigger();
+    m_p->prompt.messages.clear();
+    return m_window->workspace()->projectFile;
+}
+
+void TestZafProjectFiles::picturesDroppedOnTheTable_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("projectOpen");
+    QTest::addColumn<QList<int>>("added");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("pictures") << QStringList({ "3.png", "1.bmp" }) << true << QList<int>({ 1, 3 })
+                              << QStringList();
+    QTest::newRow("badly named") << QStringList({ "2.png", "icon.png" }) << true
+                                 << QList<int>({ 2 })
+                                 << QStringList(
+                                        { "information|图片命名错误|1张图片因文件命名错误未打开" });
+    QStringList many;
+    for (int i = 0; i < 256; ++i)
+        many.append(QStringLiteral("%1.png").arg(i));
+    QTest::newRow("too many") << many << true << QList<int>()
+                              << QStringList({ "warning|警告|文件数量错误" });
+    QTest::newRow("no project yet")
+        << QStringList({ "4.png" }) << false << QList<int>({ 4 }) << QStringList();
+}
+
+void TestZafProjectFiles::picturesDroppedOnTheTable()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, projectOpen);
+    QFETCH(QList<int>, added);
+    QFETCH(QStringList, messages);
+    QStringList files;
+    for (const QString &name : names) {
+        writePicture(m_p->source(name));
+        files.append(m_p->source(name));
+    }
+    m_p->prompt.answer(m_p->project);
+    if (projectOpen)
+        m_window->actionNew->trigger();
+
+    QVERIFY(dropFiles(m_window->tableWidget->viewport(), files));
+    QCOMPARE(::messages(m_p->prompt), messages);
+    QCOMPARE(m_p->prompt.dialogs.size(), 1); // the folder only, never a picture dialog
+    QCOMPARE(m_p->prompt.dialogs.first().kind, QStringLiteral("directory"));
+    QCOMPARE(numbers(m_window->workspace()->fontImages), added);
+    QCOMPARE(m_window->tableWidget->rowCount(), added.size());
+    QCOMPARE(m_window->isModified(), !added.isEmpty());
+}
+
+void TestZafProjectFiles::projectDroppedOnTheWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<SaveChoice>("choice");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("on the window, discarding") << "window" << SaveChoice::Discard << true;
+    QTest::newRow("on the canvas, discarding") << "canvas" << SaveChoice::Discard << true;
+    QTest::newRow("on the table, discarding") << "table" << SaveChoice::Discard << true;
+    QTest::newRow("on the window, cancelled") << "window" << SaveChoice::Cancel << false;
+}
+
+void TestZafProjectFiles::projectDroppedOnTheWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(SaveChoice, choice);
+    QFETCH(bool, opened);
+    const QString saved = makeSavedProject(QStringLiteral("saved"));
+    m_p->prompt.answer(m_p->project);
+    m_window->actionNew->trigger();
+    writePicture(m_p->source(QStringLiteral("9.png")));
+    m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("9.png")) }));
+    m_window->btnAddPic->click();
+    QVERIFY(m_window->isModified());
+
+    QWidget *widget = target == "window" ? static_cast<QWidget *>(m_window.data())
+        : target == "canvas"             ? m_window->graphicsView->viewport()
+                                         : m_window->tableWidget->viewport();
+    m_p->prompt.answer(QVariant::fromValue(choice));
+    QVERIFY(dropFiles(widget, { saved }));
+    QCOMPARE(m_p->prompt.messages.first().kind, QStringLiteral("askToSave"));
+    QCOMPARE(numbers(m_window->workspace()->fontImages),
+        opened ? QList<int>({ 1, 2 }) : QList<int>({ 9 }));
+    QCOMPARE(m_window->isModified(), !opened);
+}
+
+void TestZafProjectFiles::recentListKeepsTheNewestFirst()
+{
+    RecentProjects recent;
+    for (int i = 0; i < RecentProjects::kMaxEntries + 2; ++i)
+        recent.record(QStringLiteral("/projects/%1/lumo.prozaf").arg(i));
+    recent.record(QStringLiteral("/projects/5/lumo.prozaf"));
+    const QStringList files = recent.files();
+    QCOMPARE(files.size(), RecentProjects::kMaxEntries);
+    QCOMPARE(files.first(), QStringLiteral("/projects/5/lumo.prozaf"));
+    QCOMPARE(files.at(1), QStringLiteral("/projects/9/lumo.prozaf"));
+    QCOMPARE(files.count(QStringLiteral("/projects/5/lumo.prozaf")), 1);
+    QVERIFY(!files.contains(QStringLiteral("/projects/0/lumo.prozaf")));
+}
+
+// Made, opened and saved-as projects are listed, newest first, in the user's settings,
+// and never in the touch tool's record.
+void TestZafProjectFiles::recentProjectsAreRemembered()
+{
+    const bool hadRecord = QFile::exists(QStringLiteral("record.txt"));
+    const QString first = makeSavedProject(QStringLiteral("first"));
+    const QString second = makeSavedProject(QStringLiteral("second"));
+    const QString copy = m_p->dir.filePath(QStringLiteral("copy.prozaf"));
+    m_p->prompt.answer(copy);
+    m_window->actionSaveAs->trigger();
+    m_p->prompt.answer(first);
+    m_window->actionOpen->trigger();
+
+    const QStringList expected = { first, QFileInfo(copy).canonicalFilePath(), second };
+    QCOMPARE(RecentProjects().files(), expected);
+    QStringList shown;
+    for (const QString &file : expected)
+        shown.append(QDir::toNativeSeparators(file));
+    QCOMPARE(menuTexts(m_window->menuRecent), shown);
+    QVERIFY(m_window->actionRecent->isEnabled());
+    QVERIFY(QFile::exists(m_settings.path() + QStringLiteral("/Lumo/ZAFTool.ini")));
+    QCOMPARE(QFile::exists(QStringLiteral("record.txt")), hadRecord);
+}
+
+void TestZafProjectFiles::recentProjectOpens_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("file tool bar") << "tool bar";
+    QTest::newRow("start-up dialog") << "start-up dialog";
+}
+
+void TestZafProjectFiles::recentProjectOpens()
+{
+    QFETCH(QString, from);
+    const QString saved = makeSavedProject(QStringLiteral("saved"));
+    m_window.reset();
+    m_p->prompt.messages.clear();
+    if (from == "tool bar") {
+        m_window.reset(new MainWindow(nullptr, false));
+        menuTexts(m_window->menuRecent);
+        m_window->menuRecent->actions().first()->trigger();
+    } else {
+        QTimer::singleShot(100, this, []() {
+            auto *dialog = qobject_cast<DlgNewPro *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listRecent"));
+            if (list && list->count() > 0)
+                emit list->itemActivated(list->item(0));
+            else
+                dialog->reject();
+        });
+        m_window.reset(new MainWindow(nullptr, true));
+        QTRY_VERIFY(!m_window->workspace()->projectFile.isEmpty());
+    }
+    QCOMPARE(m_window->workspace()->projectFile, saved);
+    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+    QVERIFY(!m_window->isModified());
+}
+
+void TestZafProjectFiles::missingRecentProjectIsDropped()
+{
+    const QString gone = makeSavedProject(QStringLiteral("gone"));
+    const QString kept = makeSavedProject(QStringLiteral("kept"));
+    QVERIFY(QFile::remove(gone));
+    QCOMPARE(menuTexts(m_window->menuRecent).size(), 2);
+    m_window->menuRecent->actions().at(1)->trigger();
+    QCOMPARE(messages(m_p->prompt),
+        QStringList(
+            { QStringLiteral("information|提示|工程文件 %1 已不存在，已从最近的工程中删除。")
+                    .arg(QDir::toNativeSeparators(gone)) }));
+    QCOMPARE(RecentProjects().files(), QStringList({ kept }));
+    QCOMPARE(menuTexts(m_window->menuRecent), QStringList({ QDir::toNativeSeparators(kept) }));
+    QCOMPARE(m_window->workspace()->projectFile, kept);
+}
+
+QTEST_MAIN(TestZafProjectFiles)
+#include "tst_zafprojectfiles.moc"

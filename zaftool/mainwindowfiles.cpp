@@ -1,0 +1,115 @@
+// The icon-font tool's window and its project files: unsaved work, recent projects and
+// files dropped from a file manager.
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+
+#include "drawview.h"
+#include "filedrop.h"
+#include "prompt.h"
+#include "unsavedwork.h"
+#include "zafworkspace.h"
+
+bool MainWindow::isModified() const
+{
+    return m_unsaved->isModified();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (settleUnsavedWork())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::settleUnsavedWork()
+{
+    if (!m_unsaved->isModified())
+        return true;
+    const QString name = m_ws->projectFile.isEmpty() ? m_ws->projectPath
+                                                     : QDir::toNativeSeparators(m_ws->projectFile);
+    switch (Prompt::current().askToSave(
+        this, tr("提示"), tr("工程 %1 有未保存的修改，是否保存？").arg(name))) {
+    case SaveChoice::Save:
+        // A failed save has said why; the work stays where it is.
+        return m_ws->save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::setupFileHandling()
+{
+    auto *onWindow = new FileDrop(this, FileDrop::ProjectsOnly, this);
+    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsOnly, this);
+    auto *onTable = new FileDrop(tableWidget->viewport(), FileDrop::ProjectsAndPictures, this);
+    // Queued: the questions a drop may ask must not run inside the drop itself.
+    for (FileDrop *drop : { onWindow, onView, onTable })
+        connect(drop, &FileDrop::projectDropped, this, &MainWindow::openProjectFile,
+            Qt::QueuedConnection);
+    connect(onTable, &FileDrop::picturesDropped, m_ws, &ZafWorkspace::addDroppedPictures,
+        Qt::QueuedConnection);
+
+    connect(menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    fillRecentMenu();
+}
+
+void MainWindow::fillRecentMenu()
+{
+    menuRecent->clear();
+    const QStringList files = m_recent.files();
+    for (const QString &file : files) {
+        QAction *entry = menuRecent->addAction(QDir::toNativeSeparators(file));
+        connect(entry, &QAction::triggered, this, [this, file]() { openRecentProject(file); });
+    }
+    actionRecent->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::openRecentProject(const QString &file)
+{
+    if (!QFileInfo(file).isFile()) {
+        m_recent.forget(file);
+        fillRecentMenu();
+        Prompt::current().information(this, tr("提示"),
+            tr("工程文件 %1 已不存在，已从最近的工程中删除。").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    openProjectFile(file);
+}
+
+void MainWindow::openProjectFile(const QString &file)
+{
+    if (settleUnsavedWork())
+        m_ws->loadFile(file);
+}
+
+void MainWindow::recordProject()
+{
+    if (m_ws->projectFile.isEmpty() || !QFileInfo(m_ws->projectFile).isFile())
+        return;
+    m_recent.record(QFileInfo(m_ws->projectFile).absoluteFilePath());
+    fillRecentMenu();
+}
+
+void MainWindow::updateProjectTitle()
+{
+    const QString marker = m_unsaved->isModified() ? QStringLiteral("*") : QString();
+    labelProject->setText(m_projectLabel + marker);
+    const QString title = tr("Lumo图标字库工具-v1.11");
+    if (m_ws->projectFile.isEmpty())
+        setWindowTitle(title);
+    else
+        setWindowTitle(QStringLiteral("%1%2 - %3")
+                           .arg(QFileInfo(m_ws->projectFile).fileName(), marker, title));
+}
