@@ -77,6 +77,8 @@ public:
     QLabel *lbl_status = nullptr;
 
     QMenu *menuFile = nullptr;
+    QMenu *menuHelp = nullptr;
+    QAction *actionAbout = nullptr; // F1
     QAction *actionNew = nullptr;
     QAction *actionOpen = nullptr;
     QAction *actionSave = nullptr;
@@ -105,6 +107,7 @@ public:
     QToolBar *alignToolBar = nullptr;
 
 public slots:
+    void showAbout();
     void newPro();
     void open();
     void save();

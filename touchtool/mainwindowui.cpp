@@ -18,12 +18,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "about.h"
 #include "alignactions.h"
 #include "editactions.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
 #include "title.h"
 #include "touchworkspace.h"
+#include "windowframe.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ void MainWindow::setupFrame()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(title);
     layout->addWidget(this);
+    new WindowFrame(m_frame, title, [this]() { title->on_btnMax_clicked(); });
     m_frame->show();
 }
 
@@ -119,6 +122,11 @@ void MainWindow::setupActions()
     menuFile = menuBar()->addMenu(QString());
     menuFile->setObjectName(QStringLiteral("menuFile"));
     menuFile->addActions({ actionNew, actionOpen, actionSave, actionExit });
+    menuHelp = menuBar()->addMenu(QString());
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    actionAbout = makeAboutAction(this);
+    menuHelp->addAction(actionAbout);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::setupToolBars()
@@ -270,6 +278,8 @@ void MainWindow::retranslateUi()
 {
     setWindowTitle(tr("MainWindow"));
     menuFile->setTitle(tr("file"));
+    menuHelp->setTitle(tr("help"));
+    actionAbout->setText(tr("about"));
     const QList<QPair<QAction *, const char *>> texts = {
         { actionNew, QT_TR_NOOP("new") },
         { actionOpen, QT_TR_NOOP("open") },

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "about.h"
 #include "alignactions.h"
 #include "commands.h"
 #include "dlgnewpro.h"
@@ -28,6 +29,8 @@
 #include "shapemimedata.h"
 #include "shapevisit.h"
 #include "startup.h"
+#include "titlebar.h"
+#include "windowframe.h"
 #include "zaflog.h"
 #include "zafworkspace.h"
 
@@ -55,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     connectWorkspace();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     showMaximized();
+    new WindowFrame(this, titleBar, [this]() { titleMax(); });
 
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
@@ -129,6 +133,15 @@ void MainWindow::showScene(FontScene *scene)
         graphicsView->updateRuler();
     }
     itemSelected();
+}
+
+void MainWindow::showAbout()
+{
+    Prompt::current().about(this, tr("关于"),
+        tr("Lumo图标字库工具 %1\n\n把编号图片制成Lumo显示模块的图标字库文件（*.ZAF）。\n\n"
+           "图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，"
+           "与程序一同发布，不含第三方图标，也不受第三方许可约束。")
+            .arg(programVersion()));
 }
 
 void MainWindow::titlePress(QPoint p)
