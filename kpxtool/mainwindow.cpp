@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,8 +156,6 @@ void MainWindow::setupUi()
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menubar"));
     setMenuBar(menu);
-    helpMenu = menu->addMenu(QString());
-    helpMenu->setObjectName(QStringLiteral("menuHelp"));
     // The form keeps its size; on a screen too small for the window it scrolls.
     central->setFixedSize(1000, 620 - menu->sizeHint().height());
     auto *scroll = new QScrollArea(this);
@@ -199,10 +196,11 @@ void MainWindow::retranslateUi()
     audioIdLabel->setText(tr("伴音ID"));
     generateButton->setText(tr("生成KPX文件"));
     actionGenerate->setText(tr("生成KPX文件"));
-    helpMenu->setTitle(tr("帮助"));
     actionAbout->setText(tr("关于"));
+    aboutButton->setText(actionAbout->text());
     refreshShortcutTooltips(this);
     generateButton->setToolTip(actionGenerate->toolTip());
+    aboutButton->setToolTip(actionAbout->toolTip());
     growToFitText(centralWidget());
 }
 
@@ -214,8 +212,15 @@ void MainWindow::setupActions()
     addAction(actionGenerate);
     connect(actionGenerate, &QAction::triggered, this, &MainWindow::generateKpx);
     actionAbout = makeAboutAction(this);
-    helpMenu->addAction(actionAbout);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    // The menu bar stays empty: About sits in the title bar, beside the window buttons.
+    aboutButton = new QPushButton(titleBar);
+    aboutButton->setObjectName(QStringLiteral("btnAbout"));
+    aboutButton->setFlat(true);
+    aboutButton->setStyleSheet(
+        QStringLiteral("background-color:transparent;color: rgb(255, 255, 255);"));
+    titleBar->barLayout->insertWidget(titleBar->barLayout->indexOf(titleBar->btnMin), aboutButton);
+    connect(aboutButton, &QPushButton::clicked, actionAbout, &QAction::trigger);
 }
 
 void MainWindow::showAbout()

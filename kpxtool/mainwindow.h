@@ -11,7 +11,6 @@ class PathLabel;
 class QAction;
 class QCheckBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -52,7 +51,7 @@ public:
     QLabel *audioIdLabel = nullptr;
     QSpinBox *audioIdBox = nullptr;
     QPushButton *generateButton = nullptr;
-    QMenu *helpMenu = nullptr;
+    QPushButton *aboutButton = nullptr; // in the title bar
     QAction *actionGenerate = nullptr; // Ctrl+G
     QAction *actionAbout = nullptr; // F1
 

@@ -103,10 +103,6 @@
         <translation>Cannot write the KPX file %1: %2</translation>
     </message>
     <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>关于</source>
         <translation>About</translation>
     </message>

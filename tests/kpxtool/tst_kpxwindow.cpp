@@ -537,7 +537,6 @@ void TestKpxWindow::aboutNamesVersionAndIcons()
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
-    qApp->removeTranslator(&translator);
     QCOMPARE(window.actionAbout->text(), title);
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages[0].kind, QStringLiteral("about"));
@@ -545,6 +544,14 @@ void TestKpxWindow::aboutNamesVersionAndIcons()
     QVERIFY(prompt.messages[0].text.startsWith(name + programVersion()));
     QVERIFY(prompt.messages[0].text.contains(icons));
     QVERIFY(prompt.messages[0].text.contains(QStringLiteral("scripts/make-icons.cpp")));
+
+    // The same box from the title bar's button, which names its key.
+    QVERIFY(window.aboutButton->isVisible());
+    QCOMPARE(window.aboutButton->toolTip(), QStringLiteral("%1 (F1)").arg(title));
+    window.aboutButton->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(prompt.messages.size(), 2);
+    QCOMPARE(prompt.messages[1].text, prompt.messages[0].text);
 }
 
 void TestKpxWindow::windowFitsScreen()
