@@ -125,7 +125,9 @@ void TestLabelsFit::iconsAreSharp()
         const QSize size = QImage(QLatin1String(name)).size();
         const QPixmap pixmap = icon.pixmap(size);
         QVERIFY2(pixmap.devicePixelRatio() >= qMin(ratio, 2.0), name);
-        QCOMPARE(pixmap.size(), size * pixmap.devicePixelRatio());
+        // At 150 % a side of an odd number of pixels rounds either way.
+        QVERIFY(qAbs(pixmap.width() - size.width() * pixmap.devicePixelRatio()) <= 1);
+        QVERIFY(qAbs(pixmap.height() - size.height() * pixmap.devicePixelRatio()) <= 1);
     }
     // The title strip and the logo are painted as pictures, not icons.
     for (const char *name : { ":/icons/title.png", ":/icons/logo.png" }) {

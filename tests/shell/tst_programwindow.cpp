@@ -99,7 +99,7 @@ void TestProgramWindow::edgeDragResizes()
     const QPoint start(from.x() < 0 ? before.width() + from.x() : from.x(),
         from.y() < 0 ? before.height() + from.y() : from.y());
 #if defined(LUMO_PROGRAM_KPX)
-    change = QRect();
+    Q_UNUSED(change)
     const Qt::CursorShape shape = Qt::ArrowCursor;
 #else
     const Qt::CursorShape shape
@@ -115,9 +115,14 @@ void TestProgramWindow::edgeDragResizes()
     // Released where the pointer now is in the window, which may have moved under it.
     QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(target));
     const QRect after = top->geometry();
+#if defined(LUMO_PROGRAM_KPX)
+    // Its top edge is the title bar, which moves the window instead.
+    QCOMPARE(after.size(), before.size());
+#else
     QCOMPARE(QRect(after.x() - before.x(), after.y() - before.y(), after.width() - before.width(),
                  after.height() - before.height()),
         change);
+#endif
 }
 
 void TestProgramWindow::titleDragMovesWherePlatformWillNot()
