@@ -1,14 +1,26 @@
 #include "mainwindow.h"
 
+#include "about.h"
+#include "defaultsuffix.h"
 #include "filebytes.h"
+#include "pathlabel.h"
 #include "prompt.h"
+#include "screenfit.h"
+#include "shortcuts.h"
+#include "textfit.h"
 #include "title.h"
+#include "windowframe.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 
 namespace {
@@ -57,6 +69,13 @@ QSpinBox *spinBox(QWidget *parent, const char *name, int x, int y, int width, in
     return box;
 }
 
+const char defaultOutputName[] = "startup.KPX";
+
+QString folderOf(const QString &path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -69,6 +88,10 @@ MainWindow::MainWindow(QWidget *parent)
     variablesPathLabel->clear();
     speakerButton->setChecked(true);
     setSpeakerFieldsVisible(true);
+    restore();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kpxtool.png")));
+    new WindowFrame(this, titleBar, [this]() { titleMax(); });
+    fitToAvailableScreen(this);
     connect(titleBar, &Title::titlePress, this, &MainWindow::titlePress);
     connect(titleBar, &Title::titleMove, this, &MainWindow::titleMove);
     connect(titleBar, &Title::max, this, &MainWindow::titleMax);
@@ -99,12 +122,12 @@ void MainWindow::setupUi()
     touchIncluded->setLayoutDirection(Qt::RightToLeft);
     openTouchButton = place<QPushButton>(filePanel, "pushButton_3", 220, 70, 170, 30, 10);
     openTouchButton->setStyleSheet(QLatin1String(greenButtonStyle));
-    touchPathLabel = place<QLabel>(filePanel, "label_7", 410, 80, 411, 20);
+    touchPathLabel = place<PathLabel>(filePanel, "label_7", 410, 80, 411, 20);
     variablesIncluded = place<QCheckBox>(filePanel, "checkBox_2", 10, 150, 190, 20, 12);
     variablesIncluded->setLayoutDirection(Qt::RightToLeft);
     openVariablesButton = place<QPushButton>(filePanel, "pushButton_4", 220, 140, 170, 30, 10);
     openVariablesButton->setStyleSheet(QLatin1String(greenButtonStyle));
-    variablesPathLabel = place<QLabel>(filePanel, "label_8", 410, 150, 411, 20);
+    variablesPathLabel = place<PathLabel>(filePanel, "label_8", 410, 150, 411, 20);
 
     startPanel = panel(central, "widget_2", 70, 310, 414, 208);
     startPanel->setFixedSize(414, 208);
@@ -131,10 +154,20 @@ void MainWindow::setupUi()
     generateButton->setMinimumSize(200, 40);
     generateButton->setStyleSheet(QLatin1String(blueButtonStyle));
 
-    setCentralWidget(central);
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menubar"));
     setMenuBar(menu);
+    // The form keeps its size; on a screen too small for the window it scrolls.
+    central->setFixedSize(1000, 620 - menu->sizeHint().height());
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("centralScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(central);
+    central->setAutoFillBackground(false);
+    setCentralWidget(scroll);
+    setupActions();
 
     retranslateUi();
     connect(openTouchButton, &QPushButton::clicked, this, &MainWindow::openTouchFile);
@@ -163,6 +196,76 @@ void MainWindow::retranslateUi()
     audioFileIdLabel->setText(tr("伴音文件ID（ZVA）"));
     audioIdLabel->setText(tr("伴音ID"));
     generateButton->setText(tr("生成KPX文件"));
+    actionGenerate->setText(tr("生成KPX文件"));
+    actionAbout->setText(tr("关于"));
+    aboutButton->setText(actionAbout->text());
+    refreshShortcutTooltips(this);
+    generateButton->setToolTip(actionGenerate->toolTip());
+    aboutButton->setToolTip(actionAbout->toolTip());
+    growToFitText(centralWidget());
+}
+
+void MainWindow::setupActions()
+{
+    actionGenerate = new QAction(this);
+    actionGenerate->setObjectName(QStringLiteral("actionGenerate"));
+    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
+    addAction(actionGenerate);
+    connect(actionGenerate, &QAction::triggered, this, &MainWindow::generateKpx);
+    actionAbout = makeAboutAction(this);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    // The menu bar stays empty: About sits in the title bar, beside the window buttons.
+    aboutButton = new QPushButton(titleBar);
+    aboutButton->setObjectName(QStringLiteral("btnAbout"));
+    aboutButton->setFlat(true);
+    aboutButton->setStyleSheet(
+        QStringLiteral("background-color:transparent;color: rgb(255, 255, 255);"));
+    titleBar->barLayout->insertWidget(titleBar->barLayout->indexOf(titleBar->btnMin), aboutButton);
+    connect(aboutButton, &QPushButton::clicked, actionAbout, &QAction::trigger);
+}
+
+void MainWindow::showAbout()
+{
+    Prompt::current().about(this, tr("关于"),
+        tr("KPX工具 %1\n\n生成Lumo显示模块的启动配置文件（*.KPX）。\n\n"
+           "图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，"
+           "与程序一同发布，不含第三方图标，也不受第三方许可约束。")
+            .arg(programVersion()));
+}
+
+// The chosen files, the settings and the folders come back as the last run left them.
+void MainWindow::restore()
+{
+    m_memory = KpxMemory::load();
+    touchPathLabel->setPath(m_memory.touchPath);
+    variablesPathLabel->setPath(m_memory.variablesPath);
+    touchIncluded->setChecked(m_memory.touchIncluded);
+    variablesIncluded->setChecked(m_memory.variablesIncluded);
+    pageFileIdBox->setValue(m_memory.settings.pageFileId);
+    startPageIdBox->setValue(m_memory.settings.startPageId);
+    audioFileIdBox->setValue(m_memory.settings.audioFileId);
+    audioIdBox->setValue(m_memory.settings.audioId);
+    buzzerButton->setChecked(m_memory.settings.sound == KpxSound::Buzzer);
+    silentButton->setChecked(m_memory.settings.sound == KpxSound::Silent);
+    speakerButton->setChecked(m_memory.settings.sound == KpxSound::Speaker);
+    setSpeakerFieldsVisible(m_memory.settings.sound == KpxSound::Speaker);
+
+    for (QCheckBox *box : { touchIncluded, variablesIncluded })
+        connect(box, &QCheckBox::toggled, this, &MainWindow::remember);
+    for (QSpinBox *box : { pageFileIdBox, startPageIdBox, audioFileIdBox, audioIdBox })
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::remember);
+    for (QRadioButton *button : { buzzerButton, speakerButton, silentButton })
+        connect(button, &QRadioButton::toggled, this, &MainWindow::remember);
+}
+
+void MainWindow::remember()
+{
+    m_memory.touchPath = touchPathLabel->path();
+    m_memory.variablesPath = variablesPathLabel->path();
+    m_memory.touchIncluded = touchIncluded->isChecked();
+    m_memory.variablesIncluded = variablesIncluded->isChecked();
+    m_memory.settings = settings();
+    m_memory.save();
 }
 
 void MainWindow::titlePress(QPoint p)
@@ -208,16 +311,27 @@ void MainWindow::chooseSilent()
     setSpeakerFieldsVisible(false);
 }
 
+// A chosen file's folder is where the next dialog for it starts.
+QString MainWindow::chooseInput(QString *folder, const QString &otherFolder)
+{
+    const QString start = folder->isEmpty() ? otherFolder : *folder;
+    const QString path
+        = Prompt::current().getOpenFileName(this, QString(), start, QStringLiteral("*bin"));
+    if (!path.isEmpty())
+        *folder = folderOf(path);
+    return path;
+}
+
 void MainWindow::openTouchFile()
 {
-    touchPathLabel->setText(
-        Prompt::current().getOpenFileName(this, QString(), QString(), QStringLiteral("*bin")));
+    touchPathLabel->setPath(chooseInput(&m_memory.touchFolder, m_memory.variablesFolder));
+    remember();
 }
 
 void MainWindow::openVariablesFile()
 {
-    variablesPathLabel->setText(
-        Prompt::current().getOpenFileName(this, QString(), QString(), QStringLiteral("*bin")));
+    variablesPathLabel->setPath(chooseInput(&m_memory.variablesFolder, m_memory.touchFolder));
+    remember();
 }
 
 KpxSettings MainWindow::settings() const
@@ -235,14 +349,14 @@ KpxSettings MainWindow::settings() const
 
 // An included file replaces its builder data, a file left out clears it.
 bool MainWindow::readIncluded(
-    const QCheckBox *include, const QLabel *path, QByteArray *data, const QString &missing)
+    const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing)
 {
     if (!include->isChecked()) {
         data->clear();
         return true;
     }
     QString error;
-    if (readWholeFile(path->text(), data, &error))
+    if (readWholeFile(path->path(), data, &error))
         return true;
     Prompt::current().information(this, tr("提示"), missing);
     return false;
@@ -267,12 +381,13 @@ void MainWindow::generateKpx()
     const KpxBuild build = buildKpx(sources, settings(), QDateTime::currentDateTime());
     if (build.refusal != KpxRefusal::None) {
         Prompt::current().warning(this, tr("警告"),
-            kpxRefusalText(build, variablesPathLabel->text(), m_variableData.size()));
+            kpxRefusalText(build, variablesPathLabel->path(), m_variableData.size()));
         return;
     }
 
-    const QString path
-        = Prompt::current().getSaveFileName(this, QString(), QString(), QStringLiteral("*.KPX"));
+    const QString path = withDefaultSuffix(Prompt::current().getSaveFileName(this, QString(),
+                                               outputSuggestion(), QStringLiteral("*.KPX")),
+        QStringLiteral("KPX"));
     if (path.isEmpty())
         return;
     QString error;
@@ -280,5 +395,24 @@ void MainWindow::generateKpx()
         Prompt::current().warning(this, tr("警告"), tr("KPX文件%1写入失败：%2").arg(path, error));
         return;
     }
-    Prompt::current().information(this, tr("提示"), tr("KPX文件生成完成！"));
+    m_memory.outputFolder = folderOf(path);
+    m_memory.outputName = QFileInfo(path).fileName();
+    remember();
+    Prompt::current().information(this, tr("提示"),
+        tr("KPX文件生成完成！") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+}
+
+// The folder and name of the last file written, else a first name beside the inputs.
+QString MainWindow::outputSuggestion() const
+{
+    QString folder = m_memory.outputFolder;
+    for (const QString &other : { m_memory.variablesFolder, m_memory.touchFolder }) {
+        if (folder.isEmpty())
+            folder = other;
+    }
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString name
+        = m_memory.outputName.isEmpty() ? QLatin1String(defaultOutputName) : m_memory.outputName;
+    return QDir(folder).filePath(name);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "kpxbuilder.h"
+#include "kpxmemory.h"
 #include "titledrag.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
+class PathLabel;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -28,10 +31,10 @@ public:
     QLabel *fileHeading = nullptr;
     QCheckBox *touchIncluded = nullptr;
     QPushButton *openTouchButton = nullptr;
-    QLabel *touchPathLabel = nullptr;
+    PathLabel *touchPathLabel = nullptr;
     QCheckBox *variablesIncluded = nullptr;
     QPushButton *openVariablesButton = nullptr;
-    QLabel *variablesPathLabel = nullptr;
+    PathLabel *variablesPathLabel = nullptr;
     QWidget *startPanel = nullptr;
     QLabel *startHeading = nullptr;
     QLabel *pageFileIdLabel = nullptr;
@@ -48,6 +51,9 @@ public:
     QLabel *audioIdLabel = nullptr;
     QSpinBox *audioIdBox = nullptr;
     QPushButton *generateButton = nullptr;
+    QPushButton *aboutButton = nullptr; // in the title bar
+    QAction *actionGenerate = nullptr; // Ctrl+G
+    QAction *actionAbout = nullptr; // F1
 
 public slots:
     void titlePress(QPoint p);
@@ -60,18 +66,26 @@ public slots:
     void chooseSpeaker();
     void chooseSilent();
     void generateKpx();
+    void showAbout();
 
 private:
     void setupUi();
     void retranslateUi();
+    void setupActions();
     void setSpeakerFieldsVisible(bool visible);
     KpxSettings settings() const;
     bool readInputs();
     bool readIncluded(
-        const QCheckBox *include, const QLabel *path, QByteArray *data, const QString &missing);
+        const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing);
+    QString chooseInput(QString *folder, const QString &otherFolder);
+    QString outputSuggestion() const;
+    void restore();
+    void remember();
 
     // The window has a fixed size, so even maximised it stays draggable.
     TitleDrag m_titleDrag { TitleDrag::MoveEvenMaximised };
+
+    KpxMemory m_memory;
 
     // Builder state, refreshed at every generation.
     QByteArray m_touchData;

@@ -1,8 +1,12 @@
-// Paints the tool-bar icons of a program into a folder: the icon-font tool's ("zaf") or
-// the touch tool's ("touch", which also writes the title-button backgrounds of lumo_icons).
+// Paints the icons of a program into a folder: the icon-font tool's ("zaf"), the touch
+// tool's ("touch", which also writes the title-button backgrounds of lumo_icons), the
+// start-up tool's logo ("kpx") or the title images the three share ("shell"). Every
+// picture is written twice: "name.png" and, for screens of double density, "name@2x.png".
 // Build: g++ -fPIC make-icons.cpp $(pkg-config --cflags --libs Qt5Gui) -o make-icons
 // Run:   QT_QPA_PLATFORM=offscreen ./make-icons zaf zaftool/icons
 //        QT_QPA_PLATFORM=offscreen ./make-icons touch touchtool
+//        QT_QPA_PLATFORM=offscreen ./make-icons kpx kpxtool/icons
+//        QT_QPA_PLATFORM=offscreen ./make-icons shell shell/icons
 
 #include <QDir>
 #include <QGuiApplication>
@@ -426,12 +430,13 @@ const std::vector<Icon> &zafIcons()
 }
 
 // A program's logo for the title bar: the word in the title blue on a white badge.
-QImage logo(const QSize &size, const QRectF &badge, qreal radius, int pixelSize)
+QImage logo(const QSize &size, const QRectF &badge, qreal radius, int pixelSize, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     p.setBrush(paper);
     p.drawRoundedRect(badge, radius, radius);
@@ -593,68 +598,137 @@ const QStringList sharedWithTouch = {
 };
 
 // A 30 x 30 title-button background: a rounded square of `fill`.
-QImage buttonBackground(const QColor &fill)
+QImage buttonBackground(const QColor &fill, int scale)
 {
-    QImage image(30, 30, QImage::Format_ARGB32);
+    QImage image(QSize(30, 30) * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(0, 0, 30, 30), 4, 4);
     return image;
 }
 
-bool save(const QImage &image, const QDir &out, const QString &name)
+// Pictures at scale 2 take the "@2x" name that Qt looks for on dense screens.
+bool save(const QImage &image, const QDir &out, const QString &name, int scale)
 {
-    const bool ok = image.save(out.filePath(name + QStringLiteral(".png")));
+    const QString file = name + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    const bool ok = image.save(out.filePath(file));
     if (!ok)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
     return ok;
 }
 
-bool paintIcon(const Icon &icon, const QDir &out)
+// A picture of `size` painted in its own coordinates at `scale`.
+QImage painted(const QSize &size, int scale, const std::function<void(QPainter &)> &paint)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    icon.paint(p);
-    p.end();
-    return save(image, out, QString::fromLatin1(icon.name));
+    p.scale(scale, scale);
+    paint(p);
+    return image;
 }
 
-bool writeZaf(const QDir &out)
+bool paintIcon(const Icon &icon, const QDir &out, int scale)
 {
-    bool ok = save(logo(QSize(85, 44), QRectF(1, 2, 83, 40), 9, 25), out, QStringLiteral("logo"));
+    return save(
+        painted(QSize(32, 32), scale, icon.paint), out, QString::fromLatin1(icon.name), scale);
+}
+
+bool writeZaf(const QDir &out, int scale)
+{
+    bool ok = save(logo(QSize(85, 44), QRectF(1, 2, 83, 40), 9, 25, scale), out,
+        QStringLiteral("logo"), scale);
     for (const Icon &icon : zafIcons())
-        ok = paintIcon(icon, out) && ok;
+        ok = paintIcon(icon, out, scale) && ok;
     return ok;
 }
 
-bool writeTouch(const QDir &root)
+bool writeTouch(const QDir &root, int scale)
 {
     if (!root.mkpath(QStringLiteral("icons")) || !root.mkpath(QStringLiteral("lumo_icons")))
         return false;
     const QDir out(root.filePath(QStringLiteral("icons")));
-    bool ok
-        = save(logo(QSize(51, 26), QRectF(0.5, 0.5, 50, 25), 5, 15), out, QStringLiteral("logo"));
+    bool ok = save(logo(QSize(51, 26), QRectF(0.5, 0.5, 50, 25), 5, 15, scale), out,
+        QStringLiteral("logo"), scale);
     for (const Icon &icon : zafIcons()) {
         if (sharedWithTouch.contains(QString::fromLatin1(icon.name)))
-            ok = paintIcon(icon, out) && ok;
+            ok = paintIcon(icon, out, scale) && ok;
     }
     for (const Icon &icon : touchOwnIcons())
-        ok = paintIcon(icon, out) && ok;
+        ok = paintIcon(icon, out, scale) && ok;
 
     // Close and maximise: barely there at rest, a light highlight under the pointer.
     const QDir buttons(root.filePath(QStringLiteral("lumo_icons")));
-    const QImage rest = buttonBackground(QColor(255, 255, 255, 8));
-    const QImage hover = buttonBackground(QColor(255, 255, 255, 70));
-    ok = save(rest, buttons, QStringLiteral("50")) && ok;
-    ok = save(rest, buttons, QStringLiteral("53")) && ok;
-    ok = save(hover, buttons, QStringLiteral("58")) && ok;
-    ok = save(hover, buttons, QStringLiteral("61")) && ok;
+    const QImage rest = buttonBackground(QColor(255, 255, 255, 8), scale);
+    const QImage hover = buttonBackground(QColor(255, 255, 255, 70), scale);
+    ok = save(rest, buttons, QStringLiteral("50"), scale) && ok;
+    ok = save(rest, buttons, QStringLiteral("53"), scale) && ok;
+    ok = save(hover, buttons, QStringLiteral("58"), scale) && ok;
+    ok = save(hover, buttons, QStringLiteral("61"), scale) && ok;
     return ok;
+}
+
+bool writeKpx(const QDir &out, int scale)
+{
+    return save(logo(QSize(51, 26), QRectF(0.5, 0.5, 50, 25), 5, 14, scale), out,
+        QStringLiteral("logo"), scale);
+}
+
+// The title strip: blue, a little darker towards its bottom edge.
+void titleStrip(QPainter &p)
+{
+    QLinearGradient gradient(0, 0, 0, 89);
+    gradient.setColorAt(0, accent);
+    gradient.setColorAt(1, QColor(38, 112, 204));
+    p.fillRect(QRectF(0, 0, 1920, 89), gradient);
+}
+
+// The window buttons: white strokes on the title strip.
+const std::vector<Icon> &windowButtons()
+{
+    static const std::vector<Icon> list = {
+        { "min",
+            [](QPainter &p) {
+                p.setPen(stroke(paper, 2.5));
+                p.drawLine(QPointF(10.5, 13), QPointF(21.5, 13));
+            } },
+        { "close",
+            [](QPainter &p) {
+                p.setPen(stroke(paper, 2.5));
+                p.drawLine(QPointF(10.5, 7.5), QPointF(21.5, 18.5));
+                p.drawLine(QPointF(21.5, 7.5), QPointF(10.5, 18.5));
+            } },
+        { "resize",
+            [](QPainter &p) {
+                p.setPen(stroke(paper, 2.2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(13, 6, 10, 10), 1, 1);
+                p.setBrush(QColor(51, 135, 229));
+                p.drawRoundedRect(QRectF(9, 10, 10, 10), 1, 1);
+            } },
+    };
+    return list;
+}
+
+bool writeShell(const QDir &out, int scale)
+{
+    bool ok
+        = save(painted(QSize(1920, 89), scale, titleStrip), out, QStringLiteral("title"), scale);
+    for (const Icon &icon : windowButtons())
+        ok = save(painted(QSize(32, 26), scale, icon.paint), out, QString::fromLatin1(icon.name),
+                 scale)
+            && ok;
+    const auto square = [](QPainter &p) {
+        p.setPen(stroke(paper, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(7.5, 7.5, 12, 12), 1, 1);
+    };
+    return save(painted(QSize(27, 27), scale, square), out, QStringLiteral("max"), scale) && ok;
 }
 
 } // namespace
@@ -663,11 +737,18 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString set = argc == 3 ? QString::fromLatin1(argv[1]) : QString();
-    if (set != QLatin1String("zaf") && set != QLatin1String("touch")) {
-        std::fprintf(stderr, "usage: %s zaf|touch OUTPUT_FOLDER\n", argv[0]);
+    const std::function<bool(const QDir &, int)> write = set == QLatin1String("zaf") ? writeZaf
+        : set == QLatin1String("touch")                                              ? writeTouch
+        : set == QLatin1String("kpx")                                                ? writeKpx
+        : set == QLatin1String("shell")                                              ? writeShell
+                                        : std::function<bool(const QDir &, int)>();
+    if (!write) {
+        std::fprintf(stderr, "usage: %s zaf|touch|kpx|shell OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    const bool ok = set == QLatin1String("zaf") ? writeZaf(out) : writeTouch(out);
+    bool ok = true;
+    for (const int scale : { 1, 2 })
+        ok = write(out, scale) && ok;
     return ok ? 0 : 1;
 }

@@ -44,6 +44,20 @@ bool loadCatalogue(QTranslator *translator, int language, const CatalogueRule &r
     return translator->load(rule.resource);
 }
 
+bool showsChinese(const CatalogueRule &rule, bool loaded)
+{
+    QTranslator probe;
+    const bool chineseCatalogue
+        = probe.load(rule.resource) && probe.language().startsWith(QLatin1String("zh"));
+    return chineseCatalogue == loaded;
+}
+
+void enableHighDpi()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void initShellResources()
 {
     Q_INIT_RESOURCE(shell);

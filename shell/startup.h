@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include "toolkitlanguage.h"
+
 // Which compiled catalogue a program carries and the language setting that loads it.
 struct CatalogueRule
 {
@@ -23,6 +25,14 @@ int languageSetting(const QString &iniPath);
 // Returns whether a catalogue was loaded; a failed load leaves the translator empty.
 bool loadCatalogue(QTranslator *translator, int language, const CatalogueRule &rule);
 
+// Whether a program with this catalogue shows Chinese, its catalogue `loaded` or not: the
+// catalogue's own language when loaded, the other one when not.
+bool showsChinese(const CatalogueRule &rule, bool loaded);
+
+// Sharp on high-density screens: scaling by the screen's factor and pictures in double
+// density. Must run before the application object exists.
+void enableHighDpi();
+
 // The first command-line argument that names an existing file ending in `suffix`; empty
 // when there is none.
 QString fileArgument(const QString &suffix);
@@ -34,11 +44,13 @@ void initShellResources();
 // config.ini, translator installed before the window exists, window, event loop.
 template <class Window> int runProgram(int argc, char **argv, const CatalogueRule &catalogue)
 {
+    enableHighDpi();
     QScopedPointer<QApplication> app(new QApplication(argc, argv));
     initShellResources();
     QScopedPointer<QTranslator> translator(new QTranslator);
-    loadCatalogue(translator.data(), languageSetting(configPath()), catalogue);
+    const bool loaded = loadCatalogue(translator.data(), languageSetting(configPath()), catalogue);
     app->installTranslator(translator.data());
+    setToolkitChinese(showsChinese(catalogue, loaded));
 
     QScopedPointer<Window> window(new Window);
     window->show();

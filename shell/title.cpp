@@ -1,5 +1,7 @@
 #include "title.h"
 
+#include "sharppixmap.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,7 +34,7 @@ void Title::setupUi()
     logoLabel->setObjectName(QStringLiteral("label"));
     logoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     logoLabel->setMaximumSize(50, 30);
-    logoLabel->setPixmap(QPixmap(QStringLiteral(":/icons/logo.png")));
+    logoLabel->setPixmap(sharpPixmap(QStringLiteral(":/icons/logo.png")));
     logoLabel->setScaledContents(true);
     barLayout->addWidget(logoLabel);
 
@@ -158,5 +160,5 @@ void Title::mouseMoveEvent(QMouseEvent *event)
 void Title::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral("://icons/title.png")));
+    painter.drawPixmap(0, 0, sharpPixmap(QStringLiteral("://icons/title.png")));
 }

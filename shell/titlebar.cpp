@@ -1,5 +1,7 @@
 #include "titlebar.h"
 
+#include "sharppixmap.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,5 +25,5 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
 void TitleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral("://icons/title.png")));
+    painter.drawPixmap(0, 0, sharpPixmap(QStringLiteral("://icons/title.png")));
 }

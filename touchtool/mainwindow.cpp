@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "about.h"
 #include "alignactions.h"
 #include "commands.h"
 #include "dlgnewpro.h"
@@ -31,10 +32,12 @@
 #include "toucharea.h"
 #include "touchareas.h"
 #include "projectrecord.h"
+#include "prompt.h"
 #include "scenecommands.h"
 #include "shapemimedata.h"
 #include "startup.h"
 #include "title.h"
+#include "toolkitlanguage.h"
 #include "touchlog.h"
 #include "touchworkspace.h"
 #include "unsavedwork.h"
@@ -105,6 +108,17 @@ MainWindow::~MainWindow()
     QWidget *frame = m_frame;
     setParent(nullptr);
     delete frame;
+}
+
+void MainWindow::showAbout()
+{
+    Prompt::current().about(this, tr("about"),
+        tr("Lumo touch configuration tool %1\n\nDraws the touch areas of Lumo display modules "
+           "on their page pictures and writes HmiConfig.bin.\n\nThe icons and title images "
+           "were drawn for this project by its own drawing program (scripts/make-icons.cpp) "
+           "and ship with the program; they contain no third-party icons and come under no "
+           "third-party licence.")
+            .arg(programVersion()));
 }
 
 bool MainWindow::chineseActive()
@@ -245,6 +259,7 @@ void MainWindow::switchLanguage()
         chinese = true;
         loadSwitchCatalogue(&translator, QStringLiteral("cn.qm"));
     }
+    setToolkitChinese(chinese);
     QCoreApplication::installTranslator(&translator);
     retranslateUi();
     QCoreApplication::removeTranslator(&translator);

@@ -83,6 +83,8 @@ public:
 
     QMenu *menuFile = nullptr;
     QMenu *menuEdit = nullptr;
+    QMenu *menuHelp = nullptr;
+    QAction *actionAbout = nullptr; // F1
     QAction *actionNew = nullptr;
     QAction *actionOpen = nullptr;
     QAction *actionSave = nullptr;
@@ -113,6 +115,7 @@ public:
     QToolBar *alignToolBar = nullptr;
 
 public slots:
+    void showAbout();
     void newPro();
     void open();
     void save();

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "about.h"
 #include "alignactions.h"
 #include "editactions.h"
 #include "linetoolbar.h"
@@ -25,6 +26,7 @@
 #include "title.h"
 #include "touchworkspace.h"
 #include "viewnavigation.h"
+#include "windowframe.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ void MainWindow::setupFrame()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(title);
     layout->addWidget(this);
+    new WindowFrame(m_frame, title, [this]() { title->on_btnMax_clicked(); });
     m_frame->show();
 }
 
@@ -128,6 +131,11 @@ void MainWindow::setupActions()
     menuEdit->setObjectName(QStringLiteral("menuEdit"));
     menuEdit->addActions({ actionUndo, actionRedo, actionCut, actionCopy, actionPaste, actionDelete,
         actionSelectAll, actionZoomIn, actionZoomOut, actionFitPage });
+    menuHelp = menuBar()->addMenu(QString());
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    actionAbout = makeAboutAction(this);
+    menuHelp->addAction(actionAbout);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::setupToolBars()
@@ -279,6 +287,8 @@ void MainWindow::retranslateUi()
 {
     setWindowTitle(tr("MainWindow"));
     menuFile->setTitle(tr("file"));
+    menuHelp->setTitle(tr("help"));
+    actionAbout->setText(tr("about"));
     const QList<QPair<QAction *, const char *>> texts = {
         { actionNew, QT_TR_NOOP("new") },
         { actionOpen, QT_TR_NOOP("open") },

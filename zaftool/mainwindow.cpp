@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "about.h"
 #include "alignactions.h"
 #include "commands.h"
 #include "dlgnewpro.h"
@@ -30,6 +31,8 @@
 #include "startup.h"
 #include "unsavedwork.h"
 #include "viewnavigation.h"
+#include "titlebar.h"
+#include "windowframe.h"
 #include "zaflog.h"
 #include "zafworkspace.h"
 
@@ -59,6 +62,7 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     setupFileHandling();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     showMaximized();
+    new WindowFrame(this, titleBar, [this]() { titleMax(); });
 
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
@@ -179,6 +183,15 @@ void MainWindow::selectTableRow(int number)
             return;
         }
     }
+}
+
+void MainWindow::showAbout()
+{
+    Prompt::current().about(this, tr("关于"),
+        tr("Lumo图标字库工具 %1\n\n把编号图片制成Lumo显示模块的图标字库文件（*.ZAF）。\n\n"
+           "图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，"
+           "与程序一同发布，不含第三方图标，也不受第三方许可约束。")
+            .arg(programVersion()));
 }
 
 void MainWindow::titlePress(QPoint p)

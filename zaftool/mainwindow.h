@@ -106,8 +106,10 @@ public:
     QAction *actionBringToFront = nullptr;
     QAction *actionSendToBack = nullptr;
     QAction *actionGenerate = nullptr;
+    QAction *actionAbout = nullptr; // F1
 
 public slots:
+    void showAbout();
     void titlePress(QPoint p);
     void titleMove(QPoint p);
     void titleMin();

@@ -23,6 +23,7 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
+#include "about.h"
 #include "alignactions.h"
 #include "drawtypes.h"
 #include "drawview.h"
@@ -169,6 +170,9 @@ void MainWindow::setupTitleBar()
     titleBar->addWidget(labelTitle);
     titleBar->addWidget(labelProject);
     titleBar->addWidget(spacer);
+    actionAbout = makeAboutAction(this);
+    titleBar->addAction(actionAbout);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
     actionMin = titleBar->addAction(QIcon(QStringLiteral("://icons/min.png")), QString());
     actionMax = titleBar->addAction(QIcon(QStringLiteral("://icons/resize.png")), QString());
     actionClose = titleBar->addAction(QIcon(QStringLiteral("://icons/close.png")), QString());
@@ -418,6 +422,7 @@ void MainWindow::retranslateUi()
         { actionBringToFront, QT_TR_NOOP("最前") },
         { actionSendToBack, QT_TR_NOOP("最后") },
         { actionGenerate, QT_TR_NOOP("生成") },
+        { actionAbout, QT_TR_NOOP("关于") },
     };
     for (const auto &text : texts)
         text.first->setText(tr(text.second));

@@ -102,6 +102,22 @@
         <source>KPX文件%1写入失败：%2</source>
         <translation>Cannot write the KPX file %1: %2</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>KPX工具 %1
+
+生成Lumo显示模块的启动配置文件（*.KPX）。
+
+图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，与程序一同发布，不含第三方图标，也不受第三方许可约束。</source>
+        <translation>KPX Tool %1
+
+Makes the start-up configuration files (*.KPX) of Lumo display modules.
+
+The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

@@ -1,14 +1,21 @@
 #include "kpxbuilder.h"
 #include "kpxresources.h"
+#include "about.h"
 #include "mainwindow.h"
+#include "pathlabel.h"
 #include "scriptedprompt.h"
 #include "title.h"
 #include "unwritable.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +64,7 @@ class TestKpxWindow : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void startState();
     void soundModeHidesSpeakerFields_data();
     void soundModeHidesSpeakerFields();
@@ -70,12 +78,34 @@ private slots:
     void failedWriteIsReported();
     void englishCatalogue();
     void refusalInEnglish();
+
+    void remembersBetweenRuns();
+    void longPathShortenedInMiddle();
+    void typedNameGetsSuffix_data();
+    void typedNameGetsSuffix();
+    void ctrlGGenerates();
+    void aboutNamesVersionAndIcons_data();
+    void aboutNamesVersionAndIcons();
+    void windowFitsScreen();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestKpxWindow::initTestCase()
 {
     initShellResources();
     initKpxResources();
+    // The user's own settings stay out of the tests, and the tests out of them.
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestKpxWindow::init()
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumo"),
+        QStringLiteral("KPXTool"))
+        .clear();
 }
 
 void TestKpxWindow::startState()
@@ -85,8 +115,12 @@ void TestKpxWindow::startState()
     QCOMPARE(window.windowFlags() & ~Qt::Window,
         Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint);
-    QCOMPARE(window.minimumSize(), QSize(1000, 620));
-    QCOMPARE(window.maximumSize(), QSize(1000, 620));
+    // Fixed at 1000 x 620 where the screen has room; the offscreen screen is smaller.
+    const QSize fixed = QSize(1000, 620).boundedTo(window.screen()->availableGeometry().size());
+    QCOMPARE(window.minimumSize(), fixed);
+    QCOMPARE(window.maximumSize(), fixed);
+    QCOMPARE(window.findChild<QWidget *>("centralwidget")->width(), 1000);
+    QVERIFY(!window.windowIcon().isNull());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -101,6 +135,7 @@ void TestKpxWindow::startState()
     QCOMPARE(window.audioFileIdBox->maximum(), 65534);
     QVERIFY(!window.touchIncluded->isChecked() && !window.variablesIncluded->isChecked());
     QVERIFY(window.touchPathLabel->text().isEmpty() && window.variablesPathLabel->text().isEmpty());
+    QVERIFY(window.touchPathLabel->path().isEmpty() && window.variablesPathLabel->path().isEmpty());
 
     // The title's own fixed height wins over the form's 40, and it never offers maximise.
     QCOMPARE(window.titleBar->geometry(), QRect(0, 0, 1001, 50));
@@ -144,14 +179,14 @@ void TestKpxWindow::cancelledDialogEmptiesLabel()
     prompt.answer(QStringLiteral("/some/14.bin"));
     window.openTouchButton->click();
     window.openVariablesButton->click();
-    QCOMPARE(window.touchPathLabel->text(), QStringLiteral("/some/13.bin"));
-    QCOMPARE(window.variablesPathLabel->text(), QStringLiteral("/some/14.bin"));
+    QCOMPARE(window.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
+    QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
     QVERIFY(!window.touchIncluded->isChecked()); // choosing a file does not include it
 
     prompt.answer(QString());
     window.openTouchButton->click();
-    QVERIFY(window.touchPathLabel->text().isEmpty());
-    QCOMPARE(window.variablesPathLabel->text(), QStringLiteral("/some/14.bin"));
+    QVERIFY(window.touchPathLabel->path().isEmpty());
+    QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
     QCOMPARE(prompt.dialogs.size(), 3);
     QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("open"));
     QCOMPARE(prompt.dialogs[0].caption, QString());
@@ -183,9 +218,9 @@ void TestKpxWindow::missingInputFile()
     ScriptedPrompt prompt;
     MainWindow window;
     window.touchIncluded->setChecked(touch);
-    window.touchPathLabel->setText(touchPath);
+    window.touchPathLabel->setPath(touchPath);
     window.variablesIncluded->setChecked(!variablePath.isEmpty());
-    window.variablesPathLabel->setText(variablePath);
+    window.variablesPathLabel->setPath(variablePath);
     window.generateButton->click();
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages[0].kind, QStringLiteral("information"));
@@ -223,7 +258,9 @@ void TestKpxWindow::generationWritesBuilderBytes()
     QCOMPARE(prompt.dialogs.last().caption, QString());
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages[0].title, QStringLiteral("提示"));
-    QCOMPARE(prompt.messages[0].text, QStringLiteral("KPX文件生成完成！"));
+    QCOMPARE(prompt.messages[0].text, QStringLiteral("KPX文件生成完成！\n") + output);
+    // A first save starts beside the inputs with a name of its own.
+    QCOMPARE(prompt.dialogs.last().dir, dir.filePath(QStringLiteral("startup.KPX")));
 
     const QByteArray written = readFile(output);
     const QByteArray stamp = written.mid(18, 6);
@@ -267,7 +304,7 @@ void TestKpxWindow::shortVariableFileIsRefused()
     ScriptedPrompt prompt;
     MainWindow window;
     window.variablesIncluded->setChecked(true);
-    window.variablesPathLabel->setText(path);
+    window.variablesPathLabel->setPath(path);
     window.generateButton->click();
     QVERIFY(prompt.dialogs.isEmpty());
     QCOMPARE(prompt.messages.size(), 1);
@@ -332,7 +369,7 @@ void TestKpxWindow::refusalInEnglish()
     ScriptedPrompt prompt;
     MainWindow window;
     window.variablesIncluded->setChecked(true);
-    window.variablesPathLabel->setText(path);
+    window.variablesPathLabel->setPath(path);
     qApp->installTranslator(&translator);
     window.generateButton->click();
     qApp->removeTranslator(&translator);
@@ -347,6 +384,190 @@ void TestKpxWindow::refusalInEnglish()
     QCOMPARE(prompt.messages.size(), 2);
     QCOMPARE(prompt.messages[1].text,
         QStringLiteral("14变量文件%1只有9字节，缺少最高页面字段，未生成KPX文件！").arg(path));
+}
+
+// What one run chose comes back in the next: files, ticks, settings and dialog folders.
+void TestKpxWindow::remembersBetweenRuns()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("in"))
+        && QDir(dir.path()).mkpath(QStringLiteral("out")));
+    const QString touchPath = writeFile(dir, QStringLiteral("in/13.bin"), touchFile());
+    const QString variablePath = writeFile(dir, QStringLiteral("in/14.bin"), variableFile());
+    const QString output = dir.filePath(QStringLiteral("out/first.KPX"));
+    {
+        ScriptedPrompt prompt;
+        MainWindow window;
+        prompt.answer(touchPath);
+        window.openTouchButton->click();
+        prompt.answer(variablePath);
+        window.openVariablesButton->click();
+        window.touchIncluded->setChecked(true);
+        window.variablesIncluded->setChecked(true);
+        window.pageFileIdBox->setValue(7);
+        window.startPageIdBox->setValue(3);
+        window.audioFileIdBox->setValue(-1);
+        window.audioIdBox->setValue(5);
+        window.silentButton->click();
+        prompt.answer(output);
+        window.generateButton->click();
+        QVERIFY(QFile::exists(output));
+    }
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.touchPathLabel->path(), touchPath);
+    QCOMPARE(window.variablesPathLabel->path(), variablePath);
+    QVERIFY(window.touchIncluded->isChecked() && window.variablesIncluded->isChecked());
+    QCOMPARE(window.pageFileIdBox->value(), 7);
+    QCOMPARE(window.startPageIdBox->value(), 3);
+    QCOMPARE(window.audioFileIdBox->value(), -1);
+    QCOMPARE(window.audioIdBox->value(), 5);
+    QVERIFY(window.silentButton->isChecked());
+    QVERIFY(!window.audioIdBox->isVisible());
+
+    prompt.answer(touchPath);
+    window.openTouchButton->click();
+    prompt.answer(QString());
+    window.generateButton->click();
+    QCOMPARE(prompt.dialogs.size(), 2);
+    QCOMPARE(prompt.dialogs[0].dir, dir.filePath(QStringLiteral("in")));
+    QCOMPARE(prompt.dialogs[1].dir, output);
+}
+
+void TestKpxWindow::longPathShortenedInMiddle()
+{
+    MainWindow window;
+    window.show();
+    const QString path = QStringLiteral("/a/very/long/folder/of/the/module/project/with/many/"
+                                        "levels/below/it/and/more/of/them/still/13.bin");
+    window.touchPathLabel->setPath(path);
+    const QString shown = window.touchPathLabel->text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("/a/very")));
+    QVERIFY(shown.endsWith(QStringLiteral("13.bin")));
+    QVERIFY(window.touchPathLabel->fontMetrics().horizontalAdvance(shown)
+        <= window.touchPathLabel->contentsRect().width());
+    QCOMPARE(window.touchPathLabel->toolTip(), path);
+    QCOMPARE(window.touchPathLabel->path(), path);
+
+    window.touchPathLabel->setPath(QStringLiteral("/short/13.bin"));
+    QCOMPARE(window.touchPathLabel->text(), QStringLiteral("/short/13.bin"));
+}
+
+void TestKpxWindow::typedNameGetsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "start"
+                               << "start.KPX";
+    QTest::newRow("own suffix") << "start.KPX"
+                                << "start.KPX";
+    QTest::newRow("lower case suffix") << "start.kpx"
+                                       << "start.kpx";
+    QTest::newRow("other suffix") << "start.bin"
+                                  << "start.bin";
+}
+
+void TestKpxWindow::typedNameGetsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    MainWindow window;
+    prompt.answer(dir.filePath(typed));
+    window.generateButton->click();
+    const QString path = dir.filePath(written);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
+    QCOMPARE(messages(prompt),
+        QStringList { QStringLiteral("information|提示|KPX文件生成完成！\n") + path });
+
+    // The next save starts with the file just written.
+    prompt.answer(QString());
+    window.generateButton->click();
+    QCOMPARE(prompt.dialogs.last().dir, path);
+}
+
+void TestKpxWindow::ctrlGGenerates()
+{
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.actionGenerate->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_G));
+    QCOMPARE(window.generateButton->toolTip(),
+        QStringLiteral("生成KPX文件 (%1)")
+            .arg(QKeySequence(Qt::CTRL + Qt::Key_G).toString(QKeySequence::NativeText)));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(prompt.dialogs.size(), 1);
+    QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("save"));
+}
+
+void TestKpxWindow::aboutNamesVersionAndIcons_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("icons");
+    QTest::newRow("Chinese") << false << "关于"
+                             << "KPX工具 "
+                             << "不受第三方许可约束";
+    QTest::newRow("English") << true << "About"
+                             << "KPX Tool "
+                             << "no third-party licence";
+}
+
+// F1 opens the About box in either language, with the build's version.
+void TestKpxWindow::aboutNamesVersionAndIcons()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(QString, icons);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(window.actionAbout->text(), title);
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages[0].kind, QStringLiteral("about"));
+    QCOMPARE(prompt.messages[0].title, title);
+    QVERIFY(prompt.messages[0].text.startsWith(name + programVersion()));
+    QVERIFY(prompt.messages[0].text.contains(icons));
+    QVERIFY(prompt.messages[0].text.contains(QStringLiteral("scripts/make-icons.cpp")));
+
+    // The same box from the title bar's button, which names its key.
+    QVERIFY(window.aboutButton->isVisible());
+    QCOMPARE(window.aboutButton->toolTip(), QStringLiteral("%1 (F1)").arg(title));
+    window.aboutButton->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(prompt.messages.size(), 2);
+    QCOMPARE(prompt.messages[1].text, prompt.messages[0].text);
+}
+
+void TestKpxWindow::windowFitsScreen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY(available.contains(window.frameGeometry()));
+    // Whatever does not fit can be scrolled to.
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("centralScroll"));
+    QVERIFY(scroll);
+    scroll->ensureWidgetVisible(window.generateButton);
+    const QRect button(
+        window.generateButton->mapTo(scroll->viewport(), QPoint()), window.generateButton->size());
+    QVERIFY(scroll->viewport()->rect().contains(button));
 }
 
 QTEST_MAIN(TestKpxWindow)

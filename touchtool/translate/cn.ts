@@ -84,6 +84,26 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Lumo touch configuration tool %1
+
+Draws the touch areas of Lumo display modules on their page pictures and writes HmiConfig.bin.
+
+The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</source>
+        <translation>Lumo触控配置工具 %1
+
+在Lumo显示模块的页面图片上绘制触控区域，并生成HmiConfig.bin。
+
+图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，与程序一同发布，不含第三方图标，也不受第三方许可约束。</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>LumoQV指令集触控配置生成工具v1.0</translation>
     </message>

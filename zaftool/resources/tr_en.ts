@@ -98,6 +98,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Lumo图标字库工具 %1
+
+把编号图片制成Lumo显示模块的图标字库文件（*.ZAF）。
+
+图标与标题图片由本项目自己的绘图程序（scripts/make-icons.cpp）绘制，与程序一同发布，不含第三方图标，也不受第三方许可约束。</source>
+        <translation>Lumo ZAF Tool %1
+
+Turns numbered pictures into the icon-font files (*.ZAF) of Lumo display modules.
+
+The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
+    </message>
+    <message>
         <source>      未选择工程</source>
         <translation>      no project</translation>
     </message>
