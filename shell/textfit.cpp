@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +25,33 @@ bool holdsText(const QWidget *widget)
     return false;
 }
 
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// A grown text pushes the texts that stood to its right in its row along, keeping a small
+// gap, so that it hides none of them.
+void makeRoomRightOf(QWidget *grown, const QRect &old)
+{
+    const int gap = 4;
+    QList<QWidget *> row;
+    for (QWidget *sibling :
+        grown->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (sibling != grown && holdsText(sibling) && placedByHand(sibling)
+            && sibling->x() > old.right() && sameRow(sibling->geometry(), grown->geometry()))
+            row.append(sibling);
+    }
+    std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    int edge = grown->geometry().right();
+    for (QWidget *next : row) {
+        if (next->x() > edge + gap)
+            break;
+        next->move(edge + gap + 1, next->y());
+        edge = next->geometry().right();
+    }
+}
+
 } // namespace
 
 void growToFitText(QWidget *root)
@@ -36,5 +65,6 @@ void growToFitText(QWidget *root)
         const QRect old = widget->geometry();
         const int top = old.top() - (wanted.height() - old.height()) / 2;
         widget->setGeometry(QRect(QPoint(old.left(), top), wanted));
+        makeRoomRightOf(widget, old);
     }
 }

@@ -86,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     m_actionTimer->start(500);
+    // A key pressed right after a change must not wait for the timer.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     // A project named on the command line opens at once.
     const QString file = fileArgument(QStringLiteral(".hmi"));
@@ -193,6 +195,7 @@ void MainWindow::connectWorkspace()
 void MainWindow::connectScene(PageScene *scene)
 {
     connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::itemSelected);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::updateActions);
     // The panel shows the new place or size before the command is recorded.
     connect(scene, &DrawScene::itemMoved, this,
         [this](QGraphicsItem *item) { itemShow(item ? item : editedArea()); });

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDockWidget>
@@ -30,6 +31,7 @@
 #include "editactions.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
+#include "sharppixmap.h"
 #include "shortcuts.h"
 #include "titlebar.h"
 #include "undolistview.h"
@@ -155,8 +157,13 @@ void MainWindow::setupTitleBar()
 
     labelLogo = new QLabel(titleBar);
     labelLogo->setObjectName(QStringLiteral("labelLogo"));
-    labelLogo->setPixmap(QPixmap(QStringLiteral("://icons/logo.png"))
-                             .scaled(60, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled in device pixels, so that the logo stays sharp on a screen that scales.
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap logo
+        = sharpPixmap(QStringLiteral("://icons/logo.png"))
+              .scaled(QSize(60, 30) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    logo.setDevicePixelRatio(ratio);
+    labelLogo->setPixmap(logo);
     labelTitle = new QLabel(titleBar);
     labelTitle->setObjectName(QStringLiteral("labelTitle"));
     labelTitle->setStyleSheet(QStringLiteral("color:white;font: 16pt;"));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -79,6 +80,30 @@ QStringList clippedTexts(const QWidget *window)
                                .arg(room));
     }
     return clipped;
+}
+
+// Texts placed by hand that run into one another, as "name / name": a label grown over its
+// neighbour hides the neighbour's text as surely as a clipped one.
+QStringList overlappingTexts(const QWidget *window)
+{
+    QList<const QWidget *> placed;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        const bool inLayout = parent && parent->layout()
+            && parent->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
+        if (widget->isVisibleTo(window) && !inLayout && roomForText(widget) >= 0)
+            placed.append(widget);
+    }
+    QStringList overlapping;
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = i + 1; j < placed.size(); ++j) {
+            if (placed[i]->parentWidget() == placed[j]->parentWidget()
+                && placed[i]->geometry().intersects(placed[j]->geometry()))
+                overlapping.append(
+                    placed[i]->objectName() + QStringLiteral(" / ") + placed[j]->objectName());
+        }
+    }
+    return overlapping;
 }
 
 } // namespace
@@ -182,7 +207,7 @@ void TestLabelsFit::everyTextFits()
         window->show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QStringList clipped = clippedTexts(window);
+    const QStringList clipped = clippedTexts(window) + overlappingTexts(window);
     qApp->removeTranslator(&translator);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
 }

@@ -216,10 +216,9 @@ void TestTouchDesktop::keysReachCommands()
     QVERIFY(!qFuzzyCompare(graphicsView->transform().m11(), 1.0));
     QVERIFY(view->rect().contains(
         graphicsView->mapFromScene(m_window->currentScene()->sceneRect()).boundingRect()));
-    m_window->updateActions();
+    // Right after the selection and the deletion: the keys do not wait for the timer.
     QTest::keyClick(view, Qt::Key_Delete);
     QVERIFY(topLevelShapes(m_window->currentScene()).isEmpty());
-    m_window->updateActions();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 3);
     QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
