@@ -10,9 +10,13 @@ int main(int argc, char **argv)
         return 2;
     initShellResources();
     NoPrompt prompt;
+    useScratchSettings();
     initKpxResources();
     MainWindow window;
-    return shoot(&window, window.size(), QString::fromLocal8Bit(argv[1]),
+    // The offscreen screen is smaller than the window, which shrinks to fit it; the guide
+    // shows the window at its own size.
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return shoot(&window, QSize(1000, 620), QString::fromLocal8Bit(argv[1]),
                QStringLiteral("kpxtool-main.png"))
         ? 0
         : 1;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +68,13 @@ private:
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
 };
+
+// Keeps the recent lists and remembered settings of the windows shot away from the user's.
+inline void useScratchSettings()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        QDir::temp().filePath(QStringLiteral("lumo-shots-settings")));
+}
 
 // Renders `widget` (shown at `size`) into `folder`/`name` once pending events are done.
 inline bool shoot(QWidget *widget, const QSize &size, const QString &folder, const QString &name)

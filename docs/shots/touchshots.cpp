@@ -17,6 +17,7 @@ int main(int argc, char **argv)
         return 2;
     initShellResources();
     NoPrompt prompt;
+    useScratchSettings();
     initTouchResources();
     const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString examples = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();

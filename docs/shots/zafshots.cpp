@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "character.h"
+#include "dlgnewpro.h"
 #include "fontscene.h"
 #include "drawscene.h"
 #include "frmpropertyedit.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         return 2;
     initShellResources();
     NoPrompt prompt;
+    useScratchSettings();
     initZafResources();
     const QString out = QString::fromLocal8Bit(argv[1]);
     MainWindow window(nullptr, false);
@@ -40,6 +42,12 @@ int main(int argc, char **argv)
         ok = shoot(editor, editor->sizeHint(), out, QStringLiteral("zaftool-editor.png")) && ok;
         editor->close();
     }
+    // The start-up question with two projects of an imagined user in its recent list.
+    DlgNewPro startUp(nullptr,
+        { QStringLiteral("/home/me/panel/icons/lumo.prozaf"),
+            QStringLiteral("/home/me/panel/arrows/arrows.prozaf") });
+    ok = shoot(&startUp, startUp.sizeHint(), out, QStringLiteral("zaftool-startup.png")) && ok;
+    startUp.close();
     QApplication::processEvents();
     return ok ? 0 : 1;
 }
