@@ -17,11 +17,24 @@ void refreshTooltip(QAction *action)
     action->setToolTip(name.isEmpty() ? keys : QStringLiteral("%1 (%2)").arg(name, keys));
 }
 
+// The platform's keys, plus those a user expects where the platform has none or binds a
+// key that most keyboards only reach with Shift.
+QList<QKeySequence> expectedKeys(QKeySequence::StandardKey key)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (key == QKeySequence::SaveAs && keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QKeySequence equals(Qt::CTRL | Qt::Key_Equal);
+    if (key == QKeySequence::ZoomIn && !keys.contains(equals))
+        keys.append(equals);
+    return keys;
+}
+
 } // namespace
 
 void setActionShortcut(QAction *action, QKeySequence::StandardKey key)
 {
-    action->setShortcuts(key);
+    action->setShortcuts(expectedKeys(key));
     refreshTooltip(action);
 }
 

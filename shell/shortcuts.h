@@ -5,7 +5,8 @@
 class QAction;
 class QObject;
 
-// Gives `action` the platform's keys for `key`, and names them in its tooltip.
+// Gives `action` the platform's keys for `key`, and names them in its tooltip. Save As gets
+// Ctrl+Shift+S where the platform binds nothing, and Zoom In also Ctrl+= beside Ctrl++.
 void setActionShortcut(QAction *action, QKeySequence::StandardKey key);
 // Gives `action` these keys, and names them in its tooltip.
 void setActionShortcut(QAction *action, const QKeySequence &keys);

@@ -86,7 +86,11 @@ void TestZafShortcuts::standardKeys()
     QFETCH(int, key);
     QAction *command = action(name);
     QVERIFY(command);
-    QCOMPARE(command->shortcuts(), QKeySequence::keyBindings(QKeySequence::StandardKey(key)));
+    // Every key the platform has for the command, and at least one where it has none
+    // (Save As on a plain X11 desktop).
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::StandardKey(key)))
+        QVERIFY2(command->shortcuts().contains(keys), qPrintable(keys.toString()));
+    QVERIFY(!command->shortcuts().isEmpty());
     if (!command->shortcut().isEmpty()) {
         QCOMPARE(command->toolTip(),
             QStringLiteral("%1 (%2)").arg(
@@ -137,6 +141,8 @@ void TestZafShortcuts::keysActInTheCanvas_data()
     QTest::newRow("delete") << QKeySequence(QKeySequence::Delete) << "deleted";
     QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "undone";
     QTest::newRow("zoom in") << QKeySequence(QKeySequence::ZoomIn) << "zoomed in";
+    QTest::newRow("zoom in without shift") << QKeySequence(Qt::CTRL + Qt::Key_Equal) << "zoomed in";
+    QTest::newRow("save as") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S) << "saved as";
     QTest::newRow("zoom out") << QKeySequence(QKeySequence::ZoomOut) << "zoomed out";
     QTest::newRow("fit page") << QKeySequence(Qt::CTRL + Qt::Key_0) << "fitted";
     QTest::newRow("generate") << QKeySequence(Qt::CTRL + Qt::Key_G) << "generated";
@@ -161,6 +167,7 @@ void TestZafShortcuts::keysActInTheCanvas()
     if (effect == "generated")
         m_p->prompt.answer(out);
 
+    const int dialogsBefore = m_p->prompt.dialogs.size();
     focusCanvas();
     QTest::keySequence(view, keys);
 
@@ -184,6 +191,9 @@ void TestZafShortcuts::keysActInTheCanvas()
         QVERIFY(QFile::exists(out));
     } else if (effect == "saved") {
         QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|保存成功")));
+    } else if (effect == "saved as") {
+        QCOMPARE(m_p->prompt.dialogs.size(), dialogsBefore + 1);
+        QCOMPARE(m_p->prompt.dialogs.last().kind, QStringLiteral("save"));
     }
 }
 
