@@ -37,9 +37,10 @@ public:
     explicit ViewNavigation(QGraphicsView *view)
         : QObject(view)
         , m_view(view)
+        , m_viewport(view->viewport())
     {
         view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
@@ -47,7 +48,9 @@ protected:
     {
         if (watched == m_view)
             return viewEvent(event);
-        if (watched == m_view->viewport())
+        // Compared with the viewport kept at the start: while the view is being destroyed
+        // its viewport still sends events, and the view can no longer be asked for it.
+        if (watched == m_viewport)
             return viewportEvent(event);
         return false;
     }
@@ -170,12 +173,13 @@ private:
     void showHand(Qt::CursorShape shape, bool on)
     {
         if (on)
-            m_view->viewport()->setCursor(shape);
+            m_viewport->setCursor(shape);
         else
-            m_view->viewport()->unsetCursor();
+            m_viewport->unsetCursor();
     }
 
     QGraphicsView *m_view;
+    QWidget *m_viewport;
     bool m_spaceHeld = false;
     bool m_panning = false;
     Qt::MouseButton m_panButton = Qt::NoButton;
