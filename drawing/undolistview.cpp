@@ -41,26 +41,29 @@ public:
     explicit StepToolTip(QUndoView *view)
         : QObject(view)
         , m_view(view)
+        , m_viewport(view->viewport())
     {
-        view->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_view->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport kept at the start: a view being destroyed cannot be asked for it.
+        if (watched != m_viewport || event->type() != QEvent::ToolTip)
             return false;
         const auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = m_view->indexAt(help->pos());
         if (!index.isValid())
             return false;
         QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
-            m_view->viewport(), m_view->visualRect(index));
+            m_viewport, m_view->visualRect(index));
         return true;
     }
 
 private:
     QUndoView *m_view;
+    QWidget *m_viewport;
 };
 
 } // namespace
