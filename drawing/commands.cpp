@@ -287,6 +287,9 @@ ResizeShapeCommand::ResizeShapeCommand(
 
 void ResizeShapeCommand::undo()
 {
+    // Obsolete: its shape is gone, and the stack drops the step as it undoes it.
+    if (isObsolete())
+        return;
     const int dir = m_flippedHandle != 0 ? m_flippedHandle : m_handle;
     const qreal sx = 1 / m_scale.x();
     const qreal sy = 1 / m_scale.y();
@@ -297,6 +300,8 @@ void ResizeShapeCommand::undo()
 
 void ResizeShapeCommand::redo()
 {
+    if (isObsolete())
+        return;
     if (!m_resized)
         stretch(m_item, m_handle, m_scale.x(), m_scale.y());
     setText(DrawingText::tr("Redo Resize %1,%2 ,handle:%3")

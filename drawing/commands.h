@@ -94,6 +94,7 @@ public:
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand *other) override;
 
+    QGraphicsItem *item() const { return m_item; }
     int handle() const { return m_handle; }
     int flippedHandle() const { return m_flippedHandle; }
     QPointF scale() const { return m_scale; }

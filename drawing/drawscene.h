@@ -88,6 +88,9 @@ signals:
     void positionChange(int x, int y);
     void rotatePointChange(QGraphicsItem *item);
     void itemAttrSet();
+    // A shape a tool had begun is dropped before it was added (a click without a drag);
+    // it is deleted right after, so nothing may keep referring to it.
+    void itemDiscarded(QGraphicsItem *item);
     // The current tool is now `shape`; tool buttons follow it.
     void modeChanged(DrawShape shape);
 

@@ -72,6 +72,7 @@ void RectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
         if (samePoint(event->scenePos(), gesture.down - QPointF(2, 2))) {
             qCDebug(lumoDrawing) << "RectTool removeItem:";
             item->setSelected(false);
+            emit scene->itemDiscarded(item);
             scene->removeItem(item);
             delete item;
         } else {

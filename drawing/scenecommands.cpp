@@ -22,6 +22,17 @@ void recordSceneChanges(DrawScene *scene, QUndoStack *stack, RecordedChanges whi
         [stack](QGraphicsItem *item, int handle, const QPointF &scale) {
             stack->push(new ResizeShapeCommand(item, handle, scale));
         });
+    // The drag of a dropped shape was recorded as a resize; the step must go with the
+    // shape, or undoing it would stretch a deleted item.
+    QObject::connect(scene, &DrawScene::itemDiscarded, stack, [stack](QGraphicsItem *item) {
+        if (stack->index() == 0)
+            return;
+        auto *top = dynamic_cast<const ResizeShapeCommand *>(stack->command(stack->index() - 1));
+        if (!top || top->item() != item)
+            return;
+        const_cast<ResizeShapeCommand *>(top)->setObsolete(true);
+        stack->undo();
+    });
     if (which == RecordedChanges::Shapes)
         return;
     QObject::connect(

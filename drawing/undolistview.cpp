@@ -56,8 +56,8 @@ protected:
         const QModelIndex index = m_view->indexAt(help->pos());
         if (!index.isValid())
             return false;
-        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
-            m_viewport, m_view->visualRect(index));
+        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_viewport,
+            m_view->visualRect(index));
         return true;
     }
 

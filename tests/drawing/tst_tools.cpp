@@ -7,6 +7,7 @@
 #include "polygontool.h"
 #include "recttool.h"
 #include "rotationtool.h"
+#include "scenecommands.h"
 #include "selecttool.h"
 #ifdef WITH_CHARACTER_SHAPES
 #include "rotatepointtool.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <cmath>
@@ -51,6 +53,7 @@ private slots:
     void rectangleDrawn_data();
     void rectangleDrawn();
     void rectangleClickLeavesNothing();
+    void rectangleDraggedBackLeavesNoStep();
 
     void singleItemDropClamped_data();
     void singleItemDropClamped();
@@ -287,6 +290,26 @@ void TestTools::rectangleClickLeavesNothing()
     QCOMPARE(scene->items().size(), itemsBefore);
     QVERIFY(scene->selectedItems().isEmpty());
     QCOMPARE(scene->toolState().shape, selection);
+}
+
+// A drag that returns to its start drops the new shape; the resize it recorded on the way
+// must not stay behind to stretch a deleted item on undo or redo.
+void TestTools::rectangleDraggedBackLeavesNoStep()
+{
+    QUndoStack stack;
+    recordSceneChanges(scene, &stack, RecordedChanges::Shapes);
+    const int itemsBefore = scene->items().size();
+    scene->toolState().shape = rectangle;
+    press(QPointF(50, 50));
+    drag(QPointF(90, 80));
+    drag(QPointF(50, 50));
+    release(QPointF(50, 50));
+    QCOMPARE(scene->items().size(), itemsBefore);
+    QCOMPARE(stack.count(), 0);
+    QVERIFY(!stack.canUndo());
+    stack.undo();
+    stack.redo();
+    QCOMPARE(scene->items().size(), itemsBefore);
 }
 
 void TestTools::singleItemDropClamped_data()
