@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 #include "jpegencoder.h"
+#include "qualitysearch.h"
 #include "zaffixtures.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "filebytes.h"
 #include "glyphencoder.h"
 #include "jpegencoder.h"
+#include "qualitysearch.h"
 #include "zaflog.h"
 
 Q_DECLARE_METATYPE(PictureKind)

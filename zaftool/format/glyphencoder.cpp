@@ -9,6 +9,7 @@
 
 #include "filebytes.h"
 #include "jpegencoder.h"
+#include "qualitysearch.h"
 #include "picturecutshort.h"
 #include "picturelimit.h"
 #include "zaflog.h"

@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 
 #include "filebytes.h"
+#include "qualitysearch.h"
 #include "zaflog.h"
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include "jpegglyphsettings.h"
 
 namespace {
 
@@ -28,17 +32,10 @@ quint32 littleEndian(const QByteArray &bytes, int at, int count)
     return value;
 }
 
-// libjpeg's default error handler ends the process; this one jumps back to encode().
-struct ErrorManager
-{
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
+// libjpeg's default error handler ends the process; this one jumps back to the caller.
 void onError(j_common_ptr cinfo)
 {
-    auto *manager = reinterpret_cast<ErrorManager *>(cinfo->err);
+    auto *manager = reinterpret_cast<JpegErrorJump *>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, manager->message);
     std::longjmp(manager->jump, 1);
 }
@@ -47,6 +44,37 @@ void onError(j_common_ptr cinfo)
 void ignoreMessage(j_common_ptr) { }
 
 } // namespace
+
+void JpegErrorJump::install(jpeg_compress_struct *cinfo)
+{
+    cinfo->err = jpeg_std_error(&pub);
+    pub.error_exit = onError;
+    pub.output_message = ignoreMessage;
+}
+
+void setGlyphParameters(jpeg_compress_struct *cinfo, const BmpPixels &pixels, int quality)
+{
+    cinfo->image_width = static_cast<JDIMENSION>(pixels.width);
+    cinfo->image_height = static_cast<JDIMENSION>(pixels.height);
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_RGB;
+    jpeg_set_defaults(cinfo);
+    cinfo->comp_info[0].h_samp_factor = 1;
+    cinfo->comp_info[0].v_samp_factor = 1;
+    jpeg_set_quality(cinfo, quality, TRUE);
+    cinfo->optimize_coding = TRUE;
+    cinfo->dct_method = JDCT_FLOAT;
+}
+
+void writeAllRows(jpeg_compress_struct *cinfo, const BmpPixels &pixels)
+{
+    const qint64 rowBytes = qint64(pixels.width) * 3;
+    auto *first = reinterpret_cast<JSAMPLE *>(const_cast<char *>(pixels.rgb.constData()));
+    while (cinfo->next_scanline < cinfo->image_height) {
+        JSAMPROW row = first + rowBytes * cinfo->next_scanline;
+        jpeg_write_scanlines(cinfo, &row, 1);
+    }
+}
 
 // Writes into the encoder's buffer, growing it when full and keeping it for the next
 // encoding.
@@ -70,29 +98,42 @@ struct JpegDestination
         encoder->m_capacity = capacity;
     }
 
+    // The buffer offered ends one byte past the size cap, so that the library asks for
+    // more room exactly when the output is sure to pass it.
+    static std::size_t offeredEnd(const JpegEncoder *encoder)
+    {
+        return encoder->m_cap < 0 ? encoder->m_capacity
+                                  : std::min(encoder->m_capacity, std::size_t(encoder->m_cap) + 1);
+    }
+
     static void init(j_compress_ptr cinfo)
     {
         JpegEncoder *encoder = of(cinfo)->encoder;
         if (encoder->m_capacity == 0)
             grow(cinfo, initialBufferSize);
         cinfo->dest->next_output_byte = encoder->m_data;
-        cinfo->dest->free_in_buffer = encoder->m_capacity;
+        cinfo->dest->free_in_buffer = offeredEnd(encoder);
     }
 
     static boolean empty(j_compress_ptr cinfo)
     {
         JpegEncoder *encoder = of(cinfo)->encoder;
-        const std::size_t used = encoder->m_capacity;
-        grow(cinfo, used * 2);
+        const std::size_t used = offeredEnd(encoder);
+        if (encoder->m_cap >= 0 && used > std::size_t(encoder->m_cap)) {
+            encoder->m_overCap = true;
+            ERREXIT(cinfo, JERR_BUFFER_SIZE);
+        }
+        if (used == encoder->m_capacity)
+            grow(cinfo, used * 2);
         cinfo->dest->next_output_byte = encoder->m_data + used;
-        cinfo->dest->free_in_buffer = encoder->m_capacity - used;
+        cinfo->dest->free_in_buffer = offeredEnd(encoder) - used;
         return TRUE;
     }
 
     static void term(j_compress_ptr cinfo)
     {
         JpegEncoder *encoder = of(cinfo)->encoder;
-        encoder->m_size = encoder->m_capacity - cinfo->dest->free_in_buffer;
+        encoder->m_size = std::size_t(cinfo->dest->next_output_byte - encoder->m_data);
     }
 };
 
@@ -184,23 +225,29 @@ QByteArray JpegEncoder::bytes() const
 
 bool JpegEncoder::encode(const BmpPixels &pixels, int quality, QString *error)
 {
+    return encodeWithin(pixels, quality, -1, error) == Outcome::Written;
+}
+
+JpegEncoder::Outcome JpegEncoder::encodeWithin(
+    const BmpPixels &pixels, int quality, qint64 cap, QString *error)
+{
     m_size = 0;
+    m_cap = cap;
+    m_overCap = false;
     if (pixels.width <= 0 || pixels.height <= 0
         || pixels.rgb.size() != qint64(pixels.width) * pixels.height * 3) {
         *error = QStringLiteral("no picture to encode");
-        return false;
+        return Outcome::Failed;
     }
     if (quality < 1 || quality > 100) {
         *error = QStringLiteral("quality %1 is outside 1 to 100").arg(quality);
-        return false;
+        return Outcome::Failed;
     }
     jpeg_compress_struct cinfo;
     // Zeroed so that destroying after a failure inside jpeg_create_compress is safe.
     std::memset(&cinfo, 0, sizeof cinfo);
-    ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = onError;
-    errors.pub.output_message = ignoreMessage;
+    JpegErrorJump errors;
+    errors.install(&cinfo);
     JpegDestination destination;
     destination.encoder = this;
     destination.pub.init_destination = JpegDestination::init;
@@ -209,31 +256,19 @@ bool JpegEncoder::encode(const BmpPixels &pixels, int quality, QString *error)
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&cinfo);
         m_size = 0;
+        if (m_overCap)
+            return Outcome::Larger;
         *error = QStringLiteral("JPEG encoding failed: %1").arg(QLatin1String(errors.message));
-        return false;
+        return Outcome::Failed;
     }
     jpeg_create_compress(&cinfo);
     cinfo.dest = &destination.pub;
-    cinfo.image_width = static_cast<JDIMENSION>(pixels.width);
-    cinfo.image_height = static_cast<JDIMENSION>(pixels.height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    cinfo.comp_info[0].h_samp_factor = 1;
-    cinfo.comp_info[0].v_samp_factor = 1;
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    cinfo.optimize_coding = TRUE;
-    cinfo.dct_method = JDCT_FLOAT;
+    setGlyphParameters(&cinfo, pixels, quality);
     jpeg_start_compress(&cinfo, TRUE);
-    const qint64 rowBytes = qint64(pixels.width) * 3;
-    auto *first = reinterpret_cast<JSAMPLE *>(const_cast<char *>(pixels.rgb.constData()));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = first + rowBytes * cinfo.next_scanline;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
+    writeAllRows(&cinfo, pixels);
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    return true;
+    return m_cap >= 0 && m_size > std::size_t(m_cap) ? Outcome::Larger : Outcome::Written;
 }
 
 QByteArray encodeJpeg(const BmpPixels &pixels, int quality, QString *error)
@@ -281,14 +316,14 @@ bool bmpToJpeg(const QString &bmpPath, const QString &jpegPath, int quality, QSt
     return !jpeg.isEmpty() && writeJpeg(jpegPath, jpeg, error);
 }
 
-QualityLoopResult compressToLimit(const BmpPixels &pixels)
+QualityLoopResult plainQualityLoop(const BmpPixels &pixels, qint64 limit)
 {
     QualityLoopResult result;
     JpegEncoder encoder;
     int quality = glyphTopQuality;
     if (!encoder.encode(pixels, quality, &result.error))
         return result;
-    while (encoder.size() > std::size_t(glyphSizeLimit)) {
+    while (encoder.size() > std::size_t(limit)) {
         qCDebug(zafLog).nospace() << "compress quality=" << quality;
         qCDebug(zafLog).nospace() << "file size=" << encoder.size();
         --quality;

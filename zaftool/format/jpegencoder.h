@@ -44,6 +44,15 @@ public:
     // message in `error`; the process never ends on a library error.
     bool encode(const BmpPixels &pixels, int quality, QString *error);
 
+    enum class Outcome {
+        Written, // data() holds the whole JPEG
+        Larger, // the JPEG passed the cap; encoding stopped there
+        Failed, // `error` says why
+    };
+    // As encode(), but stops as soon as the output passes `cap` bytes (no cap when
+    // negative).
+    Outcome encodeWithin(const BmpPixels &pixels, int quality, qint64 cap, QString *error);
+
     // The last successful encoding; valid until the next encode().
     const unsigned char *data() const { return m_data; }
     std::size_t size() const { return m_size; }
@@ -54,6 +63,8 @@ private:
     unsigned char *m_data = nullptr;
     std::size_t m_capacity = 0;
     std::size_t m_size = 0;
+    qint64 m_cap = -1;
+    bool m_overCap = false;
 };
 
 // One picture encoded in memory at `quality`; an empty array on failure.
@@ -71,9 +82,10 @@ struct QualityLoopResult
     QString error;
 };
 
-// The quality loop: quality 100, then one lower while the JPEG is larger than
-// glyphSizeLimit, stopping at 50. The result is the last encoding.
-QualityLoopResult compressToLimit(const BmpPixels &pixels);
+// The quality loop as written: quality 100, then one lower while the JPEG is larger than
+// `limit`, stopping at 50; the result is the last encoding. compressToLimit() gives the
+// same answer faster; this is the measure it is held to.
+QualityLoopResult plainQualityLoop(const BmpPixels &pixels, qint64 limit = glyphSizeLimit);
 
 // The quality loop on a BMP file; writes only the accepted JPEG, once, to `jpegPath`.
 QualityLoopResult compressFileToLimit(const QString &bmpPath, const QString &jpegPath);
