@@ -113,6 +113,7 @@ void MainWindow::connectWorkspace()
         updateProjectTitle();
     });
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
+    connect(m_ws, &ZafWorkspace::waiting, this, &MainWindow::keepResponsive);
     connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
     connect(m_ws, &ZafWorkspace::edited, m_unsaved, &UnsavedWork::markChanged);
     connect(m_ws, &ZafWorkspace::inStepWithFile, this, [this]() {
@@ -569,18 +570,32 @@ void MainWindow::updateActions()
         action->setEnabled(selected >= 2);
 }
 
+void MainWindow::keepResponsive()
+{
+    // Until the modal progress dialog shows, the user's clicks wait, so that no command
+    // runs in the middle of adding.
+    const bool shown = m_progress && m_progress->isVisible();
+    QCoreApplication::processEvents(
+        shown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
 void MainWindow::showProgress(int done, int total, const QString &name)
 {
     if (!m_progress) {
         m_progress = new QProgressDialog(this);
         m_progress->setObjectName(QStringLiteral("progressDialog"));
         m_progress->setWindowModality(Qt::WindowModal);
-        // The work cannot be stopped half-way without changing its results.
-        m_progress->setCancelButton(nullptr);
         m_progress->setMinimumDuration(500);
         m_progress->setAutoClose(true);
         m_progress->setAutoReset(true);
+        connect(m_progress, &QProgressDialog::canceled, m_ws, &ZafWorkspace::cancelAdding);
     }
+    // Adding stops between two pictures; other work cannot be stopped half-way without
+    // changing its results.
+    if (m_ws->isAdding() && done < total)
+        m_progress->setCancelButtonText(tr("停止添加"));
+    else
+        m_progress->setCancelButton(nullptr);
     m_progress->setMaximum(total);
     m_progress->setLabelText(name);
     m_progress->setValue(done);

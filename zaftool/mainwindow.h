@@ -158,6 +158,8 @@ public slots:
     void updateActions();
     // Long work of the workspace: a progress dialog once it lasts over half a second.
     void showProgress(int done, int total, const QString &name);
+    // Lets events through while the workspace waits for pictures being converted.
+    void keepResponsive();
 
 protected:
     // Asks what to do with unsaved work; a cancelled question keeps the window open.

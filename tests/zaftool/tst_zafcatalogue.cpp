@@ -116,6 +116,9 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: panel button") << "MainWindow"
                                        << "显示或隐藏字符编辑"
                                        << "show or hide character edit";
+    QTest::newRow("new: stop adding") << "MainWindow"
+                                      << "停止添加"
+                                      << "Stop adding";
     QTest::newRow("new: conflict remedy")
         << "ZafWorkspace"
         << "选中的字符键值相同。请为每个字符输入不同的键值：选中字符，在“键值(0x)"

@@ -53,6 +53,7 @@ private slots:
     void actionsFollowSelection();
     void englishTexts();
     void longWorkReportsProgress();
+    void addingStopsFromTheProgressDialog();
     void startUpDialog_data();
     void startUpDialog();
     void damagedProjectOpensWithWarning();
@@ -326,6 +327,39 @@ void TestZafMainWindow::longWorkReportsProgress()
     m_window->actionGenerate->trigger();
     QCOMPARE(steps(), QStringList({ "0/4 1.jpg", "1/4 2.jpg", "2/4 1.jpg", "3/4 2.jpg", "4/4 " }));
     QVERIFY(!dialog->isVisible());
+}
+
+// The progress dialog of adding pictures offers to stop; the pictures stored before stay.
+// Work that cannot stop half-way offers nothing.
+void TestZafMainWindow::addingStopsFromTheProgressDialog()
+{
+    QStringList files;
+    for (int number = 1; number <= 4; ++number) {
+        files.append(m_p->source(QStringLiteral("%1.png").arg(number)));
+        writeGlyphSheet(files.last(), { QRect(10, 10, 20, 20) });
+    }
+    m_p->prompt.answer(m_p->project);
+    m_p->prompt.answer(files);
+    QString stopText;
+    connect(m_window->workspace(), &ZafWorkspace::progress, this, [&](int done) {
+        auto *dialog = m_window->findChild<QProgressDialog *>(QStringLiteral("progressDialog"));
+        auto *stop = dialog ? dialog->findChild<QPushButton *>() : nullptr;
+        if (done == 2 && stop) {
+            stopText = stop->text();
+            stop->click();
+        }
+    });
+    m_window->btnAddPic->click();
+    QCOMPARE(stopText, QStringLiteral("停止添加"));
+    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+    QCOMPARE(m_window->tableWidget->rowCount(), 2);
+
+    QSignalSpy generating(m_window->workspace(), &ZafWorkspace::progress);
+    m_p->prompt.answer(m_p->dir.filePath(QStringLiteral("out.ZAF")));
+    m_window->actionGenerate->trigger();
+    QVERIFY(!generating.isEmpty());
+    auto *dialog = m_window->findChild<QProgressDialog *>(QStringLiteral("progressDialog"));
+    QVERIFY(!dialog->findChild<QPushButton *>() || dialog->findChild<QPushButton *>()->isHidden());
 }
 
 void TestZafMainWindow::startUpDialog_data()

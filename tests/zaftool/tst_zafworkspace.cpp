@@ -8,16 +8,94 @@
 #include "unwritable.h"
 #include "zaffixtures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 const QString kDone = QStringLiteral("information|提示|ZAF文件生成完成！");
+
+QImage noisePicture(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+// What adding pictures leaves behind: the messages, the font images, every file of the
+// project folder and the progress reported, with the folders named alike.
+struct AddingOutcome
+{
+    QStringList messages;
+    QStringList fontImages;
+    QMap<QString, QByteArray> files;
+    QStringList progress;
+
+    bool operator==(const AddingOutcome &other) const
+    {
+        return messages == other.messages && fontImages == other.fontImages && files == other.files
+            && progress == other.progress;
+    }
+};
+
+AddingOutcome addInFreshProject(
+    const QMap<QString, QByteArray> &sources, const QStringList &names, int threads)
+{
+    ZafTestProject p;
+    QStringList files;
+    for (const QString &name : names) {
+        QFile file(p.source(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(sources.value(name));
+        files.append(p.source(name));
+    }
+    p.open();
+    p.ws.setConversionThreads(threads);
+    QSignalSpy progress(&p.ws, &ZafWorkspace::progress);
+    p.prompt.answer(files);
+    p.ws.openPic();
+
+    AddingOutcome outcome;
+    const auto named = [&p](QString text) {
+        return text.replace(QDir::toNativeSeparators(p.dir.path()), QStringLiteral("<dir>"));
+    };
+    for (const QString &message : messages(p.prompt))
+        outcome.messages.append(named(message));
+    for (const auto &entry : p.ws.fontImages)
+        outcome.fontImages.append(
+            QStringLiteral("%1 %2").arg(entry.first).arg(entry.second->file.fileName()));
+    QDirIterator it(p.project, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        outcome.files.insert(path.mid(p.project.size()), fileBytes(path));
+    }
+    for (const QList<QVariant> &step : qAsConst(progress))
+        outcome.progress.append(QStringLiteral("%1/%2 %3")
+                                    .arg(step[0].toInt())
+                                    .arg(step[1].toInt())
+                                    .arg(step[2].toString()));
+    return outcome;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 void writeProgressiveJpeg(const QString &path)
 {
@@ -50,6 +128,8 @@ private slots:
     void addWithoutProjectCancelled();
     void undecodablePictureReported();
     void hugePictureReported();
+    void parallelAddingMatchesOneByOne();
+    void cancelledAddingKeepsWhatWasStored();
     void deleteRemovesStoredFileOnly();
     void lutFromScene();
     void zafEmptyProject();
@@ -245,6 +325,68 @@ void TestZafWorkspace::hugePictureReported()
         newFontScene(7, 1, 32, QFileInfo(source(QStringLiteral("7.jpg")))));
     loadBackground(scene.data());
     QVERIFY(scene->background->pixmap().isNull());
+}
+
+// Pictures converted on every core are stored as if converted one by one: the same files,
+// the same JPEG bytes, the same temp.bmp at the end, the same messages and progress, with
+// names refused, numbers taken twice, one base name twice, copies and undecodable files
+// among them.
+void TestZafWorkspace::parallelAddingMatchesOneByOne()
+{
+    QMap<QString, QByteArray> sources;
+    const QStringList names = { "1.png", "2.bmp", "x.png", "3.bmp", "3.png", "4.jpg", "5.png",
+        "6.txt", "7.PNG", "12.font.png", "9.png", "10.bmp", "11.png", "13.png" };
+    quint32 seed = 1;
+    for (const QString &name : names) {
+        const QImage picture = noisePicture(200 + 37 * int(seed), 150 + 23 * int(seed), seed);
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        sources.insert(name,
+            encoded(picture,
+                suffix == "jpg"       ? "jpeg"
+                    : suffix == "bmp" ? "bmp"
+                                      : "png"));
+        ++seed;
+    }
+    sources.insert(QStringLiteral("5.png"), QByteArrayLiteral("not a picture"));
+    sources.insert(QStringLiteral("6.txt"), QByteArrayLiteral("text"));
+
+    const AddingOutcome oneByOne = addInFreshProject(sources, names, 1);
+    QVERIFY(oneByOne.files.contains(QStringLiteral("/temp.bmp")));
+    QVERIFY(oneByOne.files.contains(QStringLiteral("/images/3.jpg")));
+    QCOMPARE(oneByOne.messages.size(), 2);
+    for (int threads : { 2, 4 }) {
+        const AddingOutcome parallel = addInFreshProject(sources, names, threads);
+        QCOMPARE(parallel.messages, oneByOne.messages);
+        QCOMPARE(parallel.fontImages, oneByOne.fontImages);
+        QCOMPARE(parallel.files.keys(), oneByOne.files.keys());
+        QVERIFY(parallel == oneByOne);
+    }
+}
+
+// Cancelled part-way, adding keeps the pictures stored before; nothing of the others is
+// written, and the project holds exactly what its folder does.
+void TestZafWorkspace::cancelledAddingKeepsWhatWasStored()
+{
+    openProject();
+    QStringList files;
+    for (int number = 1; number <= 6; ++number) {
+        const QString name = QStringLiteral("%1.png").arg(number);
+        QVERIFY(noisePicture(300, 200, quint32(number)).save(source(name)));
+        files.append(source(name));
+    }
+    m_p->ws.setConversionThreads(2);
+    connect(&m_p->ws, &ZafWorkspace::progress, &m_p->ws, [this](int done) {
+        if (done == 3)
+            m_p->ws.cancelAdding();
+    });
+    m_p->ws.addPictures(files);
+    QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 1, 2, 3 }));
+    QCOMPARE(
+        QDir(m_p->ws.imagePath).entryList(QDir::Files), QStringList({ "1.jpg", "2.jpg", "3.jpg" }));
+    QVERIFY(!m_p->ws.isAdding());
+    // The next adding is not cancelled by the last.
+    m_p->ws.addPictures({ files.last() });
+    QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 1, 2, 3, 6 }));
 }
 
 void TestZafWorkspace::deleteRemovesStoredFileOnly()

@@ -75,53 +75,82 @@ QByteArray flattenedBmp(const QImage &picture)
 
 } // namespace
 
-GlyphResult convertPicture(const QString &source, const QString &bmpPath, const QString &jpegPath)
+PreparedConversion prepareConversion(const QString &source, int threads)
 {
+    PreparedConversion prepared;
     QByteArray bytes;
     QString reason;
-    if (!readWholeFile(source, &bytes, &reason))
-        return failure(
+    if (!readWholeFile(source, &bytes, &reason)) {
+        prepared.failure = failure(
             GlyphStatus::Unreadable, QStringLiteral("cannot read '%1': %2").arg(source, reason));
+        return prepared;
+    }
     QBuffer header(&bytes);
     header.open(QIODevice::ReadOnly);
     if (const QString problem = fileSizeProblem(source, QImageReader(&header).size());
-        !problem.isEmpty())
-        return failure(GlyphStatus::Undecodable, problem);
+        !problem.isEmpty()) {
+        prepared.failure = failure(GlyphStatus::Undecodable, problem);
+        return prepared;
+    }
     // Before decoding: the decoder would give what it could read without a word.
-    if (const QString problem = cutShortProblem(source, bytes); !problem.isEmpty())
-        return failure(GlyphStatus::Undecodable, problem);
+    if (const QString problem = cutShortProblem(source, bytes); !problem.isEmpty()) {
+        prepared.failure = failure(GlyphStatus::Undecodable, problem);
+        return prepared;
+    }
     QImage picture;
-    if (!picture.loadFromData(bytes) || picture.isNull())
-        return failure(GlyphStatus::Undecodable,
+    if (!picture.loadFromData(bytes) || picture.isNull()) {
+        prepared.failure = failure(GlyphStatus::Undecodable,
             QStringLiteral("'%1' cannot be decoded as a picture").arg(source));
-    if (const qint64 needed = bmpBytesNeeded(bytes); needed > bytes.size())
-        return failure(GlyphStatus::Undecodable,
+        return prepared;
+    }
+    if (const qint64 needed = bmpBytesNeeded(bytes); needed > bytes.size()) {
+        prepared.failure = failure(GlyphStatus::Undecodable,
             QStringLiteral("'%1' is cut short: its pixel rows need %2 bytes, the file has %3")
                 .arg(source)
                 .arg(needed)
                 .arg(bytes.size()));
-    const QByteArray bmp = flattenedBmp(picture);
-    if (bmp.isEmpty())
-        return failure(GlyphStatus::EncodeFailed,
+        return prepared;
+    }
+    prepared.bmp = flattenedBmp(picture);
+    if (prepared.bmp.isEmpty()) {
+        prepared.failure = failure(GlyphStatus::EncodeFailed,
             QStringLiteral("cannot make the intermediate BMP of '%1'").arg(source));
-    if (!writeWholeFile(bmpPath, bmp, &reason))
+        return prepared;
+    }
+    BmpPixels pixels;
+    if (!readBmp24(prepared.bmp, &pixels, &prepared.bmpError))
+        return prepared;
+    prepared.loop = compressToLimit(pixels, threads);
+    return prepared;
+}
+
+GlyphResult storeConversion(
+    const PreparedConversion &prepared, const QString &bmpPath, const QString &jpegPath)
+{
+    if (prepared.failure)
+        return *prepared.failure;
+    QString reason;
+    if (!writeWholeFile(bmpPath, prepared.bmp, &reason))
         return failure(GlyphStatus::EncodeFailed,
             QStringLiteral("cannot write '%1': %2").arg(bmpPath, reason));
-    // The BMP just written is the encoder's input, so it need not be read back.
-    BmpPixels pixels;
-    if (!readBmp24(bmp, &pixels, &reason))
-        return failure(GlyphStatus::EncodeFailed, QStringLiteral("'%1': %2").arg(bmpPath, reason));
-    const QualityLoopResult loop = compressToLimit(pixels);
-    if (!loop.ok)
-        return failure(GlyphStatus::EncodeFailed, loop.error);
-    if (!writeWholeFile(jpegPath, loop.jpeg, &reason))
+    if (!prepared.bmpError.isEmpty())
+        return failure(
+            GlyphStatus::EncodeFailed, QStringLiteral("'%1': %2").arg(bmpPath, prepared.bmpError));
+    if (!prepared.loop.ok)
+        return failure(GlyphStatus::EncodeFailed, prepared.loop.error);
+    if (!writeWholeFile(jpegPath, prepared.loop.jpeg, &reason))
         return failure(GlyphStatus::EncodeFailed,
             QStringLiteral("cannot write '%1': %2").arg(jpegPath, reason));
     GlyphResult result;
     result.status = GlyphStatus::Converted;
     result.storedPath = jpegPath;
-    result.quality = loop.quality;
+    result.quality = prepared.loop.quality;
     return result;
+}
+
+GlyphResult convertPicture(const QString &source, const QString &bmpPath, const QString &jpegPath)
+{
+    return storeConversion(prepareConversion(source), bmpPath, jpegPath);
 }
 
 GlyphResult copyPic(const GlyphFolders &folders, QString *file)

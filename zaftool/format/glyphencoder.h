@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
+
+#include "jpegencoder.h"
 
 // How a picture enters a project, by its suffix (compared without regard to case).
 enum class PictureKind {
@@ -54,6 +58,25 @@ struct GlyphResult
 // Where a picture is stored in the picture folder.
 QString convertedPath(const GlyphFolders &folders, const QString &source);
 QString copiedPath(const GlyphFolders &folders, const QString &source);
+
+// What converting a picture computes before anything is written: the intermediate BMP and
+// the quality loop's JPEG, or why there is none.
+struct PreparedConversion
+{
+    std::optional<GlyphResult> failure; // why nothing can be stored
+    QByteArray bmp; // the 24-bit BMP of the picture flattened onto white
+    QString bmpError; // why the BMP could not be read back for encoding
+    QualityLoopResult loop;
+};
+
+// Reads and decodes `source` (format from its content), flattens it onto opaque white and
+// runs the quality loop on `threads` threads (0: one per core). Writes nothing, so many
+// pictures can be prepared at once.
+PreparedConversion prepareConversion(const QString &source, int threads = 0);
+
+// Writes a prepared conversion: the BMP to `bmpPath`, then the JPEG to `jpegPath`.
+GlyphResult storeConversion(
+    const PreparedConversion &prepared, const QString &bmpPath, const QString &jpegPath);
 
 // Decodes `source` (format from its content), flattens it onto opaque white, writes the
 // 24-bit BMP to `bmpPath` and runs the quality loop into `jpegPath`, which is written once.

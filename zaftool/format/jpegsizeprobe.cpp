@@ -24,10 +24,9 @@
 namespace {
 
 // Position in the block of the n-th coefficient in zigzag order.
-constexpr std::array<int, 64> zigzag = { 0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5,
-    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6, 7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36,
-    29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62,
-    63 };
+constexpr std::array<int, 64> zigzag = { 0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12,
+    19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6, 7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29,
+    22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63 };
 
 // Bytes every glyph JPEG has besides its entropy-coded data, at the least: start and end of
 // picture, two quantisation tables, the frame and scan headers, and four Huffman tables
@@ -67,8 +66,7 @@ quint64 zigzagNonzero(const JCOEF *block)
     const __m128i zero = _mm_setzero_si128();
     for (int i = 0; i < 4; ++i) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i));
-        const __m128i high
-            = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i + 8));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i + 8));
         const __m128i zeros
             = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
         natural |= quint64(quint16(~_mm_movemask_epi8(zeros))) << (16 * i);
@@ -191,8 +189,8 @@ struct Probe
         const bool dcKnown = probe->mcuInRow != 0;
         for (int component = 0; component < cinfo->blocks_in_MCU; ++component) {
             const JCOEF *block = data[component][0];
-            probe->counts.addBlock(block, component == 0 ? 0 : 1,
-                block[0] - probe->lastDc[component], dcKnown);
+            probe->counts.addBlock(
+                block, component == 0 ? 0 : 1, block[0] - probe->lastDc[component], dcKnown);
             probe->lastDc[component] = block[0];
         }
         if (++probe->mcuInRow == cinfo->MCUs_per_row)

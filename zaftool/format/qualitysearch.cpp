@@ -28,8 +28,8 @@ public:
         for (int quality; (quality = take()) != 0;) {
             QString error;
             const Finding finding = examine(&encoder, quality, &error);
-            record(quality, finding, finding == Finding::Fits ? encoder.bytes() : QByteArray(),
-                error);
+            record(
+                quality, finding, finding == Finding::Fits ? encoder.bytes() : QByteArray(), error);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "fontscene.h"
 #include "glyphencoder.h"
+#include "pictureconversions.h"
 #include "character.h"
 #include "picturenumber.h"
 #include "prompt.h"
@@ -143,17 +144,43 @@ void ZafWorkspace::addPic(
     const QStringList &files, int *wrongFileCount, bool isStdFont, QStringList *undecodable)
 {
     const GlyphFolders folders = GlyphFolders::forProject(projectPath);
-    int done = 0;
+    // Converting is the long part: every core prepares pictures ahead, and they are stored
+    // here one by one in list order, as if each were converted in its turn.
+    QStringList toConvert;
     for (const QString &source : files) {
+        const bool converted = pictureNumber(QFileInfo(source).fileName()) >= 0
+            && pictureKind(source) == PictureKind::Converted;
+        toConvert.append(converted ? source : QString());
+    }
+    PictureConversions conversions(toConvert, m_conversionThreads);
+    m_adding = true;
+    m_cancelAdding = false;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &source = files[i];
         const QString name = QFileInfo(source).fileName();
-        emit progress(done++, files.size(), name);
+        // The window lets a click on cancel through here.
+        emit progress(i, files.size(), name);
+        if (m_cancelAdding)
+            break;
         const int number = pictureNumber(name);
         if (number < 0) {
             ++*wrongFileCount;
             continue;
         }
         QString file = source;
-        const GlyphResult stored = checkFile(folders, &file);
+        GlyphResult stored;
+        if (toConvert[i].isEmpty()) {
+            stored = checkFile(folders, &file);
+        } else {
+            while (!conversions.waitFor(i, 40) && !m_cancelAdding)
+                emit waiting();
+            if (m_cancelAdding)
+                break;
+            stored = storeConversion(
+                conversions.take(i), folders.temporaryBmp(), convertedPath(folders, source));
+            if (stored.stored())
+                file = stored.storedPath;
+        }
         if (!stored.accepted())
             continue;
         // Adding what cannot be decoded would make an empty font image and a broken file.
@@ -174,6 +201,7 @@ void ZafWorkspace::addPic(
         image->scene = createScene(number, 1, 32, image->file);
         fontImages[number] = std::move(image);
     }
+    m_adding = false;
     emit progress(files.size(), files.size(), QString());
 }
 

@@ -62,6 +62,12 @@ public:
     void addDroppedPictures(const QStringList &files);
     // The add operation of the add-pictures command and its reports, for `files`.
     void addPictures(const QStringList &files);
+    // Stops adding pictures after the one being stored; those stored so far stay added.
+    void cancelAdding() { m_cancelAdding = true; }
+    // Whether pictures are being added, so that the adding can be cancelled.
+    bool isAdding() const { return m_adding; }
+    // Threads that convert added pictures (0: one per core).
+    void setConversionThreads(int threads) { m_conversionThreads = threads; }
     // Stores and adds `files` in list order. Names without a font number and numbers
     // already in the list are counted in `*wrongFileCount`; pictures that cannot be read
     // or decoded are not added and are listed in `*undecodable` when given.
@@ -141,6 +147,9 @@ signals:
     // Long work (adding pictures, generating) has done `done` of `total` steps and is at
     // the picture `name`; done == total when it is over.
     void progress(int done, int total, const QString &name);
+    // Adding pictures waits for the cores that convert them; the window may let events
+    // through meanwhile (cancelAdding() among them).
+    void waiting();
 
 private:
     // What the open project holds other than the file says; `breakLine` and `breakColumn`:
@@ -153,4 +162,7 @@ private:
     QString writeOutput(const QByteArray &bytes);
 
     QWidget *m_dialogParent = nullptr;
+    int m_conversionThreads = 0;
+    bool m_adding = false;
+    bool m_cancelAdding = false;
 };

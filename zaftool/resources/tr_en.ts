@@ -370,6 +370,10 @@ The icons and title images were drawn for this project by its own drawing progra
         <translation>The project file %1 no longer exists; it has been removed from the recent projects.</translation>
     </message>
     <message>
+        <source>停止添加</source>
+        <translation>Stop adding</translation>
+    </message>
+    <message>
         <source>最近的工程</source>
         <translation>recent projects</translation>
     </message>
