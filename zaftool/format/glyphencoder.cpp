@@ -73,9 +73,8 @@ QByteArray flattenedBmp(const QImage &picture)
     return bmp;
 }
 
-} // namespace
-
-PreparedConversion prepareConversion(const QString &source, int threads)
+// Reading, decoding and flattening: the BMP of the picture, or why there is none.
+PreparedConversion preparedBmp(const QString &source)
 {
     PreparedConversion prepared;
     QByteArray bytes;
@@ -117,27 +116,42 @@ PreparedConversion prepareConversion(const QString &source, int threads)
             QStringLiteral("cannot make the intermediate BMP of '%1'").arg(source));
         return prepared;
     }
-    BmpPixels pixels;
-    if (!readBmp24(prepared.bmp, &pixels, &prepared.bmpError))
-        return prepared;
-    prepared.loop = compressToLimit(pixels, threads);
     return prepared;
 }
 
-GlyphResult storeConversion(
+void encodeBmp(PreparedConversion *prepared, int threads)
+{
+    if (prepared->failure)
+        return;
+    BmpPixels pixels;
+    if (readBmp24(prepared->bmp, &pixels, &prepared->bmpError))
+        prepared->loop = compressToLimit(pixels, threads);
+}
+
+// The intermediate BMP on disk; false with the failure when it cannot be written.
+bool storeBmp(const PreparedConversion &prepared, const QString &bmpPath, GlyphResult *failed)
+{
+    if (prepared.failure) {
+        *failed = *prepared.failure;
+        return false;
+    }
+    QString reason;
+    if (writeWholeFile(bmpPath, prepared.bmp, &reason))
+        return true;
+    *failed = failure(
+        GlyphStatus::EncodeFailed, QStringLiteral("cannot write '%1': %2").arg(bmpPath, reason));
+    return false;
+}
+
+GlyphResult storeJpeg(
     const PreparedConversion &prepared, const QString &bmpPath, const QString &jpegPath)
 {
-    if (prepared.failure)
-        return *prepared.failure;
-    QString reason;
-    if (!writeWholeFile(bmpPath, prepared.bmp, &reason))
-        return failure(GlyphStatus::EncodeFailed,
-            QStringLiteral("cannot write '%1': %2").arg(bmpPath, reason));
     if (!prepared.bmpError.isEmpty())
         return failure(
             GlyphStatus::EncodeFailed, QStringLiteral("'%1': %2").arg(bmpPath, prepared.bmpError));
     if (!prepared.loop.ok)
         return failure(GlyphStatus::EncodeFailed, prepared.loop.error);
+    QString reason;
     if (!writeWholeFile(jpegPath, prepared.loop.jpeg, &reason))
         return failure(GlyphStatus::EncodeFailed,
             QStringLiteral("cannot write '%1': %2").arg(jpegPath, reason));
@@ -148,9 +162,33 @@ GlyphResult storeConversion(
     return result;
 }
 
+} // namespace
+
+PreparedConversion prepareConversion(const QString &source, int threads)
+{
+    PreparedConversion prepared = preparedBmp(source);
+    encodeBmp(&prepared, threads);
+    return prepared;
+}
+
+GlyphResult storeConversion(
+    const PreparedConversion &prepared, const QString &bmpPath, const QString &jpegPath)
+{
+    GlyphResult failed;
+    if (!storeBmp(prepared, bmpPath, &failed))
+        return failed;
+    return storeJpeg(prepared, bmpPath, jpegPath);
+}
+
+// One picture alone: the BMP is on disk while the quality loop runs, as it always was.
 GlyphResult convertPicture(const QString &source, const QString &bmpPath, const QString &jpegPath)
 {
-    return storeConversion(prepareConversion(source), bmpPath, jpegPath);
+    PreparedConversion prepared = preparedBmp(source);
+    GlyphResult failed;
+    if (!storeBmp(prepared, bmpPath, &failed))
+        return failed;
+    encodeBmp(&prepared, 0);
+    return storeJpeg(prepared, bmpPath, jpegPath);
 }
 
 GlyphResult copyPic(const GlyphFolders &folders, QString *file)
