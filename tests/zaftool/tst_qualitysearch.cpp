@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -172,19 +175,33 @@ void TestQualitySearch::probeNeverOverstates_data()
 }
 
 // The probe may only call a JPEG larger than the limit when it is: never at a limit equal
-// to the real size. On a detailed picture it must also see a clear excess.
+// to the real size, and never for every higher quality when one of them is that size. On a
+// detailed picture it must also see a clear excess.
 void TestQualitySearch::probeNeverOverstates()
 {
     QFETCH(BmpPixels, pixels);
     QFETCH(bool, detailed);
+    std::array<qint64, 101> sizes {};
+    for (int quality = 50; quality <= 100; ++quality)
+        sizes[quality] = sizeAt(pixels, quality);
     for (int quality = 100; quality >= 50; quality -= 7) {
-        const qint64 size = sizeAt(pixels, quality);
+        const qint64 size = sizes[quality];
+        const QString where = QStringLiteral("quality %1, %2 bytes").arg(quality).arg(size);
         QVERIFY2(JpegSizeProbe::check(pixels, quality, size) == JpegSizeProbe::Verdict::Unproven,
-            qPrintable(QStringLiteral("quality %1, %2 bytes").arg(quality).arg(size)));
+            qPrintable(where));
+        const qint64 smallestAbove = *std::min_element(sizes.begin() + quality, sizes.end());
+        QVERIFY2(JpegSizeProbe::check(pixels, quality, smallestAbove, JpegSizeProbe::Reach::Upwards)
+                != JpegSizeProbe::Verdict::LargerUpwards,
+            qPrintable(where));
         if (detailed)
-            QCOMPARE(JpegSizeProbe::check(pixels, quality, size * 9 / 10),
-                JpegSizeProbe::Verdict::Larger);
+            QVERIFY2(JpegSizeProbe::check(pixels, quality, size * 9 / 10)
+                    != JpegSizeProbe::Verdict::Unproven,
+                qPrintable(where));
     }
+    // Noise is too detailed for any quality: one probe low down settles all above.
+    if (detailed)
+        QCOMPARE(JpegSizeProbe::check(pixels, 51, sizes[51] / 3, JpegSizeProbe::Reach::Upwards),
+            JpegSizeProbe::Verdict::LargerUpwards);
 }
 
 void TestQualitySearch::cappedEncodingStopsPastTheCap()

@@ -66,14 +66,18 @@ void setGlyphParameters(jpeg_compress_struct *cinfo, const BmpPixels &pixels, in
     cinfo->dct_method = JDCT_FLOAT;
 }
 
-void writeAllRows(jpeg_compress_struct *cinfo, const BmpPixels &pixels)
+bool writeAllRows(
+    jpeg_compress_struct *cinfo, const BmpPixels &pixels, const std::function<bool()> &stopped)
 {
     const qint64 rowBytes = qint64(pixels.width) * 3;
     auto *first = reinterpret_cast<JSAMPLE *>(const_cast<char *>(pixels.rgb.constData()));
     while (cinfo->next_scanline < cinfo->image_height) {
+        if (stopped && cinfo->next_scanline % 8 == 0 && stopped())
+            return false;
         JSAMPROW row = first + rowBytes * cinfo->next_scanline;
         jpeg_write_scanlines(cinfo, &row, 1);
     }
+    return true;
 }
 
 // Writes into the encoder's buffer, growing it when full and keeping it for the next
@@ -228,8 +232,8 @@ bool JpegEncoder::encode(const BmpPixels &pixels, int quality, QString *error)
     return encodeWithin(pixels, quality, -1, error) == Outcome::Written;
 }
 
-JpegEncoder::Outcome JpegEncoder::encodeWithin(
-    const BmpPixels &pixels, int quality, qint64 cap, QString *error)
+JpegEncoder::Outcome JpegEncoder::encodeWithin(const BmpPixels &pixels, int quality, qint64 cap,
+    QString *error, const std::function<bool()> &stopped)
 {
     m_size = 0;
     m_cap = cap;
@@ -265,7 +269,10 @@ JpegEncoder::Outcome JpegEncoder::encodeWithin(
     cinfo.dest = &destination.pub;
     setGlyphParameters(&cinfo, pixels, quality);
     jpeg_start_compress(&cinfo, TRUE);
-    writeAllRows(&cinfo, pixels);
+    if (!writeAllRows(&cinfo, pixels, stopped)) {
+        jpeg_destroy_compress(&cinfo);
+        return Outcome::Stopped;
+    }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     return m_cap >= 0 && m_size > std::size_t(m_cap) ? Outcome::Larger : Outcome::Written;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include <QByteArray>
 #include <QString>
@@ -47,11 +48,14 @@ public:
     enum class Outcome {
         Written, // data() holds the whole JPEG
         Larger, // the JPEG passed the cap; encoding stopped there
+        Stopped, // `stopped` said so
         Failed, // `error` says why
     };
     // As encode(), but stops as soon as the output passes `cap` bytes (no cap when
-    // negative).
-    Outcome encodeWithin(const BmpPixels &pixels, int quality, qint64 cap, QString *error);
+    // negative), or when `stopped`, asked between rows of blocks, says the JPEG is no longer
+    // wanted.
+    Outcome encodeWithin(const BmpPixels &pixels, int quality, qint64 cap, QString *error,
+        const std::function<bool()> &stopped = {});
 
     // The last successful encoding; valid until the next encode().
     const unsigned char *data() const { return m_data; }

@@ -5,6 +5,7 @@
 // quantises exactly as the encoder does. Include after <cstdio> and <jpeglib.h>.
 
 #include <csetjmp>
+#include <functional>
 
 struct BmpPixels;
 
@@ -23,5 +24,7 @@ struct JpegErrorJump
 // baseline quality table of `quality`, optimised Huffman tables and the float DCT.
 void setGlyphParameters(jpeg_compress_struct *cinfo, const BmpPixels &pixels, int quality);
 
-// Passes the picture's rows, top row first, until every row is written.
-void writeAllRows(jpeg_compress_struct *cinfo, const BmpPixels &pixels);
+// Passes the picture's rows, top row first, until every row is written; false when
+// `stopped`, asked before each row of blocks, said to stop first.
+bool writeAllRows(jpeg_compress_struct *cinfo, const BmpPixels &pixels,
+    const std::function<bool()> &stopped = {});

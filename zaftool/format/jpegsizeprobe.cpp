@@ -1,7 +1,8 @@
 #include "jpegsizeprobe.h"
 
 #include <array>
-#include <cmath>
+#include <functional>
+#include <queue>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +94,10 @@ struct SymbolCounts
     std::array<std::array<quint32, 256>, 2> dc {};
     std::array<std::array<quint32, 256>, 2> ac {};
     quint64 extraBits = 0;
+    // What every higher quality spends at least on the same blocks: each AC coefficient's
+    // magnitude only grows with the quality, so its extra bits and its symbol (at least a
+    // bit, and at least one symbol a block) stay; each block keeps a DC symbol of a bit.
+    quint64 higherQualityBits = 0;
 
     void addBlock(const JCOEF *block, int table, int dcDifference, bool dcKnown)
     {
@@ -103,6 +108,7 @@ struct SymbolCounts
         }
         // The nonzero coefficients in zigzag order, as bits 1 to 63.
         const quint64 nonzero = zigzagNonzero(block) & ~quint64(1);
+        const quint64 extraBefore = extraBits;
         auto &counts = ac[table];
         int last = 0;
         for (quint64 left = nonzero; left;) {
@@ -118,26 +124,38 @@ struct SymbolCounts
         }
         if (last != 63)
             ++counts[0x00];
+        higherQualityBits
+            += 1 + std::max(1, __builtin_popcountll(nonzero)) + extraBits - extraBefore;
     }
 
-    // Bits of the entropy-coded data no Huffman code goes below: each table's symbols cost
-    // at least their entropy, and at least a bit each.
-    double lowerBoundBits() const
+    // Bits of the entropy-coded data no Huffman code goes below: per table, what the best
+    // prefix code for these very counts spends (at least a bit a symbol). The file's code,
+    // made for the whole picture, can only spend more on them.
+    quint64 lowerBoundBits() const
     {
-        double bits = double(extraBits);
-        for (const auto *tables : { &dc, &ac }) {
-            for (const auto &table : *tables) {
-                double total = 0;
-                double sum = 0;
-                for (const quint32 n : table) {
-                    if (n) {
-                        total += n;
-                        sum += n * std::log2(double(n));
-                    }
-                }
-                if (total > 0)
-                    bits += std::max(total * std::log2(total) - sum, total);
-            }
+        quint64 bits = extraBits;
+        for (const auto *tables : { &dc, &ac })
+            for (const auto &table : *tables)
+                bits += leastCodeBits(table);
+        return bits;
+    }
+
+    static quint64 leastCodeBits(const std::array<quint32, 256> &counts)
+    {
+        std::priority_queue<quint64, std::vector<quint64>, std::greater<quint64>> weights;
+        for (const quint32 n : counts)
+            if (n)
+                weights.push(n);
+        if (weights.size() == 1)
+            return weights.top();
+        quint64 bits = 0;
+        while (weights.size() > 1) {
+            const quint64 first = weights.top();
+            weights.pop();
+            const quint64 merged = first + weights.top();
+            weights.pop();
+            bits += merged;
+            weights.push(merged);
         }
         return bits;
     }
@@ -200,7 +218,12 @@ struct Probe
 
     double lowerBoundBytes() const
     {
-        return fixedHeaderBytes + counts.symbolsInUse() + counts.lowerBoundBits() / 8;
+        return fixedHeaderBytes + counts.symbolsInUse() + counts.lowerBoundBits() / 8.0;
+    }
+
+    double higherQualityBoundBytes() const
+    {
+        return fixedHeaderBytes + counts.higherQualityBits / 8.0;
     }
 };
 
@@ -229,8 +252,8 @@ std::vector<int> bandOrder(int height)
 
 } // namespace
 
-JpegSizeProbe::Verdict JpegSizeProbe::check(
-    const BmpPixels &pixels, int quality, qint64 limit, const std::function<bool()> &stopped)
+JpegSizeProbe::Verdict JpegSizeProbe::check(const BmpPixels &pixels, int quality, qint64 limit,
+    Reach reach, const std::function<bool()> &stopped)
 {
     if (pixels.width <= 0 || pixels.height <= 0
         || pixels.rgb.size() != qint64(pixels.width) * pixels.height * 3)
@@ -274,14 +297,24 @@ JpegSizeProbe::Verdict JpegSizeProbe::check(
             rows[r] = first + rowBytes * (top + r);
         for (int done = 0; done < count;)
             done += int(jpeg_write_scanlines(&cinfo, rows.data() + done, JDIMENSION(count - done)));
-        // A margin of a byte covers the rounding of the logarithms.
-        if ((i + 1) % checkEvery == 0 && probe->lowerBoundBytes() > limit + 1) {
-            verdict = Verdict::Larger;
+        if ((i + 1) % checkEvery != 0 && i + 1 != order.size())
+            continue;
+        const double upwards = probe->higherQualityBoundBytes();
+        if (upwards > limit) {
+            verdict = Verdict::LargerUpwards;
             break;
         }
+        const double here = probe->lowerBoundBytes();
+        if (here > limit) {
+            verdict = Verdict::Larger;
+            if (reach == Reach::ThisQuality)
+                break;
+        }
+        // Far below the limit after a fair part of the picture, a bound will not pass it.
+        const double part = double(i + 1) / order.size();
+        if (part >= 0.125 && (reach == Reach::ThisQuality ? here : upwards) / part < 0.85 * limit)
+            break;
     }
-    if (verdict == Verdict::Unproven && probe->lowerBoundBytes() > limit + 1)
-        verdict = Verdict::Larger;
     jpeg_abort_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     return verdict;

@@ -12,24 +12,47 @@ namespace {
 
 enum class Finding { Open, Larger, Fits, Failed };
 
-// Qualities are taken from the top down by every thread; what each proves is kept here.
+// One piece of work: a quality to settle, or a probe at the lowest quality the loop asks
+// about whose proof would settle every quality above it at once.
+struct Task
+{
+    int quality;
+    bool upwards;
+};
+
+// The qualities from the top down, taken by every thread in turn; what each proves is kept
+// here. Right after the top quality comes the probe that would settle them all: a picture
+// too detailed for any quality (noise, fine texture) needs no other.
+std::vector<Task> taskOrder()
+{
+    std::vector<Task> tasks { { glyphTopQuality, false }, { glyphLowestQuality + 1, true } };
+    for (int quality = glyphTopQuality - 1; quality >= glyphLowestQuality; --quality)
+        tasks.push_back({ quality, false });
+    return tasks;
+}
+
 class Search
 {
 public:
     Search(const BmpPixels &pixels, qint64 limit)
         : m_pixels(pixels)
         , m_limit(limit)
+        , m_tasks(taskOrder())
     {
     }
 
     void work()
     {
         JpegEncoder encoder;
-        for (int quality; (quality = take()) != 0;) {
+        for (Task task; take(&task);) {
+            if (task.upwards) {
+                probeUpwards(task.quality);
+                continue;
+            }
             QString error;
-            const Finding finding = examine(&encoder, quality, &error);
-            record(
-                quality, finding, finding == Finding::Fits ? encoder.bytes() : QByteArray(), error);
+            const Finding finding = examine(&encoder, task.quality, &error);
+            record(task.quality, finding, finding == Finding::Fits ? encoder.bytes() : QByteArray(),
+                error);
         }
     }
 
@@ -66,38 +89,72 @@ private:
         QString error;
     };
 
-    // The next quality still worth trying, or 0. Below a quality that fits or failed,
-    // nothing can change the answer.
-    int take()
+    // The next task still worth doing; false when there is none.
+    bool take(Task *task)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_next < glyphLowestQuality || m_next < m_floor)
-            return 0;
-        return m_next--;
+        while (m_nextTask < m_tasks.size()) {
+            *task = m_tasks[m_nextTask++];
+            if (!unwantedLocked(task->quality))
+                return true;
+        }
+        return false;
     }
 
-    bool settledAbove(int quality)
+    // Below a quality that fits or failed nothing can change the answer, and a quality
+    // proven too large is done.
+    bool unwantedLocked(int quality) const
+    {
+        return m_floor > quality || m_entries[quality].finding == Finding::Larger;
+    }
+
+    bool unwanted(int quality)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_floor > quality;
+        return unwantedLocked(quality);
+    }
+
+    void probeUpwards(int quality)
+    {
+        const JpegSizeProbe::Verdict verdict = JpegSizeProbe::check(m_pixels, quality, m_limit,
+            JpegSizeProbe::Reach::Upwards, [this, quality] { return unwanted(quality); });
+        if (verdict == JpegSizeProbe::Verdict::LargerUpwards) {
+            for (int higher = quality; higher <= glyphTopQuality; ++higher)
+                record(higher, Finding::Larger, QByteArray(), QString());
+        } else if (verdict == JpegSizeProbe::Verdict::Larger) {
+            record(quality, Finding::Larger, QByteArray(), QString());
+        }
     }
 
     Finding examine(JpegEncoder *encoder, int quality, QString *error)
     {
+        const auto stopped = [this, quality] { return unwanted(quality); };
         // At the lowest quality the loop stops, whatever the size.
         if (quality == glyphLowestQuality)
-            return encoder->encode(m_pixels, quality, error) ? Finding::Fits : Finding::Failed;
+            return encoded(encoder->encodeWithin(m_pixels, quality, -1, error, stopped));
         const JpegSizeProbe::Verdict verdict = JpegSizeProbe::check(
-            m_pixels, quality, m_limit, [&] { return settledAbove(quality); });
-        if (verdict == JpegSizeProbe::Verdict::Larger)
+            m_pixels, quality, m_limit, JpegSizeProbe::Reach::ThisQuality, stopped);
+        switch (verdict) {
+        case JpegSizeProbe::Verdict::LargerUpwards:
+        case JpegSizeProbe::Verdict::Larger:
             return Finding::Larger;
-        if (verdict == JpegSizeProbe::Verdict::Stopped)
+        case JpegSizeProbe::Verdict::Stopped:
             return Finding::Open;
-        switch (encoder->encodeWithin(m_pixels, quality, m_limit, error)) {
+        case JpegSizeProbe::Verdict::Unproven:
+            break;
+        }
+        return encoded(encoder->encodeWithin(m_pixels, quality, m_limit, error, stopped));
+    }
+
+    static Finding encoded(JpegEncoder::Outcome outcome)
+    {
+        switch (outcome) {
         case JpegEncoder::Outcome::Written:
             return Finding::Fits;
         case JpegEncoder::Outcome::Larger:
             return Finding::Larger;
+        case JpegEncoder::Outcome::Stopped:
+            return Finding::Open;
         case JpegEncoder::Outcome::Failed:
             break;
         }
@@ -106,8 +163,13 @@ private:
 
     void record(int quality, Finding finding, const QByteArray &jpeg, const QString &error)
     {
+        if (finding == Finding::Open)
+            return;
         std::lock_guard<std::mutex> lock(m_mutex);
         Entry &entry = m_entries[quality];
+        // A quality settled once stays settled.
+        if (entry.finding != Finding::Open)
+            return;
         entry.finding = finding;
         entry.jpeg = jpeg;
         entry.error = error;
@@ -117,8 +179,9 @@ private:
 
     const BmpPixels &m_pixels;
     const qint64 m_limit;
+    const std::vector<Task> m_tasks;
     std::mutex m_mutex;
-    int m_next = glyphTopQuality;
+    size_t m_nextTask = 0;
     int m_floor = 0; // the highest quality that fits or failed
     std::array<Entry, glyphTopQuality + 1> m_entries;
 };
