@@ -25,6 +25,26 @@ inline void print(const char *name, double value, const char *unit)
     std::fflush(stdout);
 }
 
+// A figure with a target: the figure itself, then "<stem>_ratio", its share of the target
+// (at most 1 when met), so that both are read from the same run.
+inline void printAgainstTarget(const char *stem, double ms, double targetMs)
+{
+    const QByteArray name(stem);
+    const QByteArray unit = "ms(target<" + QByteArray::number(targetMs) + ')';
+    print((name + "_ms").constData(), ms, unit.constData());
+    print((name + "_ratio").constData(), ms / targetMs, "x_target(<=1)");
+}
+
+// The times of the same work at 1x, 2x and 4x its size, as "<stem>_<size>_ms" each, then
+// "<stem>_growth_4x", the 4x time over the 1x time: about 4 when the work grows linearly.
+inline void printGrowth(const char *stem, const int (&sizes)[3], const double (&ms)[3])
+{
+    const QByteArray name(stem);
+    for (int i = 0; i < 3; ++i)
+        print((name + '_' + QByteArray::number(sizes[i]) + "_ms").constData(), ms[i], "ms");
+    print((name + "_growth_4x").constData(), ms[2] / ms[0], "x(linear=4)");
+}
+
 inline double elapsedMs(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;

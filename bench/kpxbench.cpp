@@ -1,5 +1,7 @@
 // Times buildKpx on a synthetic resource set as large as a module allows (4096 touch
-// pages, numbered 0 to 4095), and on a half and a quarter of it.
+// pages, numbered 0 to 4095), and on a half and a quarter of it; the full set's time over
+// the quarter's shows how the build grows (about 4 when linear), beside the same growth of
+// a plain copy of the input, which shows what the caches add to it.
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +33,7 @@ struct Input
     qint64 size() const { return sources.touch.size() + sources.variables.size(); }
 };
 
-void putByte(QByteArray *data, int offset, int value)
+void putByte(std::vector<char> *data, int offset, int value)
 {
     (*data)[offset] = static_cast<char>(value);
 }
@@ -71,21 +73,22 @@ QByteArray makeTouch(int pages, std::mt19937 *random)
 QByteArray makeVariables(int pages, std::mt19937 *random)
 {
     const int tableEnd = 16 + 4 * pages;
-    QByteArray variables(tableEnd, '\0');
+    // Built in a vector: writes into a growing QByteArray draw a false overflow warning.
+    std::vector<char> variables(tableEnd, '\0');
     putByte(&variables, 8, (pages - 1) >> 8);
     putByte(&variables, 9, (pages - 1) & 0xFF);
     for (int page = 0; page < pages; ++page) {
         const int count = 4 + page % 9;
-        const int offset = variables.size();
+        const int offset = static_cast<int>(variables.size());
         const int entry = 16 + 4 * page;
         putByte(&variables, entry, count);
         putByte(&variables, entry + 1, offset >> 16);
         putByte(&variables, entry + 2, (offset >> 8) & 0xFF);
         putByte(&variables, entry + 3, offset & 0xFF);
         for (int i = 0; i < 32 * count; ++i)
-            variables.append(static_cast<char>((*random)()));
+            variables.push_back(static_cast<char>((*random)()));
     }
-    return variables;
+    return QByteArray(variables.data(), static_cast<int>(variables.size()));
 }
 
 Input makeInput(int pages)
@@ -116,8 +119,14 @@ void print(const char *name, const char *size, const char *what, double value, c
     std::printf("kpx_%s_%s%s %.3f %s\n", name, size, what, value, unit);
 }
 
+struct Times
+{
+    double buildMs = -1; // -1: the input was refused
+    double copyMs = -1;
+};
+
 // `cold`: this is the first build of the run, which pays for fresh memory as lumo kpx does.
-bool measure(const char *size, int pages, bool cold)
+Times measure(const char *size, int pages, bool cold)
 {
     const Input input = makeInput(pages);
     const KpxSettings settings;
@@ -129,7 +138,7 @@ bool measure(const char *size, int pages, bool cold)
     const double coldMs = coldTimer.nsecsElapsed() / 1e6;
     if (build.refusal != KpxRefusal::None || build.highestPage != pages - 1) {
         std::fprintf(stderr, "kpx_bench: the %s input was refused\n", size);
-        return false;
+        return Times();
     }
     const double buildMs = bestMilliseconds(
         repeats, [&] { sink = sink + buildKpx(input.sources, settings, stamp).bytes.size(); });
@@ -148,7 +157,7 @@ bool measure(const char *size, int pages, bool cold)
     if (cold)
         print("build", size, "_cold_ms", coldMs, "ms");
     print("copy", size, "_ms", copyMs, "ms");
-    return true;
+    return { buildMs, copyMs };
 }
 
 } // namespace
@@ -162,7 +171,12 @@ int main()
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
-    const bool ok = measure("full", fullPages, true) && measure("half", fullPages / 2, false)
-        && measure("quarter", fullPages / 4, false);
-    return ok ? 0 : 1;
+    const Times full = measure("full", fullPages, true);
+    const Times half = full.buildMs < 0 ? Times() : measure("half", fullPages / 2, false);
+    const Times quarter = half.buildMs < 0 ? Times() : measure("quarter", fullPages / 4, false);
+    if (quarter.buildMs < 0)
+        return 1;
+    std::printf("kpx_build_growth_4x %.3f x(linear=4)\n", full.buildMs / quarter.buildMs);
+    std::printf("kpx_copy_growth_4x %.3f x(linear=4)\n", full.copyMs / quarter.copyMs);
+    return 0;
 }

@@ -1,28 +1,32 @@
 // The touch device file of a large project, 500 pages of 200 touch areas: written as the
 // generate command writes it, and read back as the load command reads it, once into the
-// same pages without their areas and once into the pages that still have them.
+// same pages without their areas and once into the pages that still have them. Writing and
+// reading into empty pages are also timed on the first quarter and half of the pages, to
+// show how they grow.
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 
-#include "toucharea.h"
-#include "pagescene.h"
 #include "benchsupport.h"
 #include "filebytes.h"
-#include "graphicsrectitem.h"
 #include "pagescene.h"
 #include "picmsg.h"
+#include "toucharea.h"
 #include "touchareas.h"
 #include "touchrecord.h"
 
 namespace {
 
-constexpr int pageCount = 500;
 constexpr int areasPerPage = 200; // 20 x 10 cells of 40 x 48 on an 800 x 480 page
+constexpr int pageCounts[3] = { 125, 250, 500 }; // 1x, 2x and 4x the work
+constexpr int areaCounts[3] = { 25000, 50000, 100000 };
+constexpr double targetMs = 200; // for the 4x size
+constexpr int repeats = 3;
 
 QFileInfo pagePicture()
 {
@@ -35,7 +39,13 @@ QFileInfo pagePicture()
     return QFileInfo(path);
 }
 
-PageMap makePages(bool withAreas)
+QString filePath(int areas)
+{
+    return bench::dataFolder(QStringLiteral("touch"))
+        + QStringLiteral("/HmiConfig-%1.bin").arg(areas);
+}
+
+PageMap makePages(int pageCount, bool withAreas)
 {
     const QFileInfo picture = pagePicture();
     PageMap pages;
@@ -43,7 +53,7 @@ PageMap makePages(bool withAreas)
         auto *scene = new PageScene(picture);
         for (int i = 0; withAreas && i < areasPerPage; ++i) {
             auto *area = new TouchArea(QRect((i % 20) * 40 + 1, (i / 20) * 48 + 1, 38, 46), false);
-            touchFields(area)->picNum = (number + i) % pageCount;
+            touchFields(area)->picNum = (number + i) % pageCounts[2];
             touchFields(area)->pressedPage = i % 7 ? -1 : i;
             touchFields(area)->command = (number * areasPerPage + i) & 0xFFFF;
             scene->addItem(area);
@@ -51,7 +61,61 @@ PageMap makePages(bool withAreas)
         }
         pages.insert(number, new PicMsg(number, picture, scene));
     }
+    // Indexes the scenes: deleting unindexed ones takes quadratic time.
+    QCoreApplication::processEvents();
     return pages;
+}
+
+// The first `count` pages of `pages`, still owned by `pages`.
+PageMap firstPages(const PageMap &pages, int count)
+{
+    PageMap first;
+    for (auto it = pages.constBegin(); it != pages.constEnd() && first.size() < count; ++it)
+        first.insert(it.key(), it.value());
+    return first;
+}
+
+int readFile(const PageMap &pages, const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    readWholeFile(path, &bytes, &error);
+    return addMissingAreas(pages, decodeTouchFile(bytes));
+}
+
+struct EmptyRead
+{
+    double ms = 0;
+    int added = 0;
+    QByteArray written; // what the pages read into give when written again
+};
+
+// The best of several reads, each into fresh pages without areas; making and deleting the
+// pages is not timed.
+EmptyRead readIntoEmptyPages(int size)
+{
+    EmptyRead read;
+    read.ms = std::numeric_limits<double>::max();
+    for (int i = 0; i < repeats; ++i) {
+        PageMap empty = makePages(pageCounts[size], false);
+        QElapsedTimer timer;
+        timer.start();
+        read.added = readFile(empty, filePath(areaCounts[size]));
+        read.ms = std::min(read.ms, bench::elapsedMs(timer));
+        read.written = hmiConfigBytes(empty);
+        QCoreApplication::processEvents();
+        deletePages(&empty);
+    }
+    return read;
+}
+
+// Read-back areas stack in file order, so the file they give lists each page reversed.
+QVector<TouchRecord> sorted(QVector<TouchRecord> records)
+{
+    std::sort(records.begin(), records.end(), [](const TouchRecord &a, const TouchRecord &b) {
+        return std::tie(a.page, a.left, a.top) < std::tie(b.page, b.left, b.top);
+    });
+    return records;
 }
 
 } // namespace
@@ -62,55 +126,41 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::dropDebug);
-    const QString path
-        = bench::dataFolder(QStringLiteral("touch")) + QStringLiteral("/HmiConfig.bin");
 
-    PageMap pages = makePages(true);
-    QCoreApplication::processEvents();
-    QString error;
+    PageMap pages = makePages(pageCounts[2], true);
     QByteArray written;
-    const double writeMs = bench::bestMilliseconds(3, [&] {
-        written = hmiConfigBytes(pages);
-        writeWholeFile(path, written, &error);
-    });
-
-    PageMap empty = makePages(false);
-    QCoreApplication::processEvents();
-    int added = 0;
-    QElapsedTimer timer;
-    timer.start();
-    {
-        QByteArray bytes;
-        readWholeFile(path, &bytes, &error);
-        added = addMissingAreas(empty, decodeTouchFile(bytes));
-    }
-    const double readEmptyMs = bench::elapsedMs(timer);
-    // Read-back areas stack in file order, so the file they give lists each page reversed.
-    auto sorted = [](QVector<TouchRecord> records) {
-        std::sort(records.begin(), records.end(), [](const TouchRecord &a, const TouchRecord &b) {
-            return std::tie(a.page, a.left, a.top) < std::tie(b.page, b.left, b.top);
+    double writeMs[3];
+    for (int size = 0; size < 3; ++size) {
+        const PageMap first = firstPages(pages, pageCounts[size]);
+        writeMs[size] = bench::bestMilliseconds(repeats + 2, [&] {
+            QString error;
+            written = hmiConfigBytes(first);
+            writeWholeFile(filePath(areaCounts[size]), written, &error);
         });
-        return records;
-    };
-    const bool same
-        = sorted(decodeTouchFile(hmiConfigBytes(empty))) == sorted(decodeTouchFile(written));
+    }
+
+    double readEmptyMs[3];
+    EmptyRead read;
+    for (int size = 0; size < 3; ++size) {
+        read = readIntoEmptyPages(size);
+        readEmptyMs[size] = read.ms;
+    }
+    const bool same = sorted(decodeTouchFile(read.written)) == sorted(decodeTouchFile(written));
 
     int addedAgain = 0;
-    const double readFullMs = bench::bestMilliseconds(3, [&] {
-        QByteArray bytes;
-        readWholeFile(path, &bytes, &error);
-        addedAgain = addMissingAreas(pages, decodeTouchFile(bytes));
-    });
+    const double readFullMs = bench::bestMilliseconds(
+        repeats, [&] { addedAgain = readFile(pages, filePath(areaCounts[2])); });
 
     bench::print("touch_file_size", written.size() / 1e6, "MB");
-    bench::print("touch_write_ms", writeMs, "ms(target<200)");
-    bench::print("touch_read_into_empty_pages_ms", readEmptyMs, "ms(target<200)");
-    bench::print("touch_read_into_full_pages_ms", readFullMs, "ms(target<200)");
-    bench::print("touch_read_areas_added", added, "areas");
-    if (!same || added != pageCount * areasPerPage || addedAgain != 0)
+    bench::printAgainstTarget("touch_write", writeMs[2], targetMs);
+    bench::printAgainstTarget("touch_read_into_empty_pages", readEmptyMs[2], targetMs);
+    bench::printAgainstTarget("touch_read_into_full_pages", readFullMs, targetMs);
+    bench::print("touch_read_areas_added", read.added, "areas");
+    bench::printGrowth("touch_write", areaCounts, writeMs);
+    bench::printGrowth("touch_read_into_empty_pages", areaCounts, readEmptyMs);
+    if (!same || read.added != areaCounts[2] || addedAgain != 0)
         std::fprintf(stderr, "touch_bench: the file read back differs from the one written\n");
     QCoreApplication::processEvents();
     deletePages(&pages);
-    deletePages(&empty);
     return 0;
 }

@@ -10,9 +10,9 @@
 GraphicsItem::GraphicsItem(QGraphicsItem *parent)
     : AbstractShapeType<QGraphicsItem>(parent)
 {
-    setFlag(ItemIsMovable, true);
-    setFlag(ItemIsSelectable, true);
-    setFlag(ItemSendsGeometryChanges, true);
+    // At once: each change of the flags is announced to itemChange, which shows when a
+    // large file makes its shapes.
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
 }
 

@@ -99,7 +99,11 @@ void GraphicsRectItem::normalizeGeometry()
             // them makes adding many areas several times faster.
             prepareGeometryChange();
             m_localRect = QRectF(0, 0, m_width, m_height);
-            setTransformOriginPoint(0, 0);
+            // A new shape has its origin there already, and setting it again costs as much
+            // as the move. Compared exactly, as Qt does: QPointF's == is fuzzy.
+            const QPointF oldOrigin = transformOriginPoint();
+            if (oldOrigin.x() != 0 || oldOrigin.y() != 0)
+                setTransformOriginPoint(0, 0);
             setPos(pos() - delta);
             m_originMark = QPointF();
             placeHandles();

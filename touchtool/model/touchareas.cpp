@@ -1,5 +1,10 @@
 #include "touchareas.h"
 
+#include <algorithm>
+
+#include <QHash>
+
+#include "addedareas.h"
 #include "drawtypes.h"
 #include "pagescene.h"
 #include "toucharea.h"
@@ -25,10 +30,46 @@ bool hasAreaAt(PageScene *scene, const QPointF &point)
     return false;
 }
 
+bool holdsNoArea(PageScene *scene)
+{
+    const QList<QGraphicsItem *> items = scene->items();
+    return std::all_of(items.begin(), items.end(),
+        [](const QGraphicsItem *item) { return item->type() == HandleType; });
+}
+
+QRect pixels(const TouchRecord &record)
+{
+    return QRect(QPoint(record.left, record.top), QPoint(record.right, record.bottom));
+}
+
+// The pages that hold no area and whose records all cover a pixel at least. On such a page
+// the scene finds at a point exactly the areas whose pixels and shape hold it, so the read
+// keeps them aside instead of asking the scene, whose index would be brought up to date
+// after every area added. Records of no pixel make areas of no or negative size, which the
+// scene's index finds or misses depending on how it is split; those pages ask the scene.
+QHash<int, AddedAreas> pagesToFill(const PageMap &pages, const QVector<TouchRecord> &records)
+{
+    QHash<int, bool> fillable;
+    for (const TouchRecord &record : records) {
+        const auto page = pages.constFind(record.page);
+        if (page == pages.constEnd())
+            continue;
+        auto known = fillable.find(record.page);
+        if (known == fillable.end())
+            known = fillable.insert(record.page, holdsNoArea(page.value()->scene));
+        *known = *known && pixels(record).isValid();
+    }
+    QHash<int, AddedAreas> fills;
+    for (auto it = fillable.constBegin(); it != fillable.constEnd(); ++it) {
+        if (it.value())
+            fills.insert(it.key(), AddedAreas());
+    }
+    return fills;
+}
+
 TouchArea *newArea(const TouchRecord &record)
 {
-    auto *area = new TouchArea(
-        QRect(QPoint(record.left, record.top), QPoint(record.right, record.bottom)), false);
+    auto *area = new TouchArea(pixels(record), false);
     area->picNum = signed16(record.picNum);
     area->pressedPage = signed16(record.pressedPage);
     area->command = record.command;
@@ -80,6 +121,7 @@ QByteArray hmiConfigBytes(const PageMap &pages)
 
 int addMissingAreas(const PageMap &pages, const QVector<TouchRecord> &records)
 {
+    QHash<int, AddedAreas> fills = pagesToFill(pages, records);
     int added = 0;
     for (const TouchRecord &record : records) {
         // A record for a page the project lacks is skipped; it must not make an empty page.
@@ -87,14 +129,19 @@ int addMissingAreas(const PageMap &pages, const QVector<TouchRecord> &records)
         if (page == pages.constEnd())
             continue;
         PageScene *scene = page.value()->scene;
-        if (hasAreaAt(scene, QPointF(record.left + 1, record.top + 1)))
+        const QPoint probe(record.left + 1, record.top + 1);
+        const auto fill = fills.find(record.page);
+        if (fill == fills.end() ? hasAreaAt(scene, probe) : fill->hasAreaAt(probe))
             continue;
         qCDebug(touchLog).noquote()
             << QStringLiteral("该点没有控件: ") << record.left << "," << record.top;
         TouchArea *area = newArea(record);
         qCDebug(touchLog) << "w=" << area->width() << " , h=" << area->height();
-        scene->addItem(area);
+        // Placed before it joins the scene, which would otherwise be told of every step.
         area->normalizeGeometry();
+        scene->addItem(area);
+        if (fill != fills.end())
+            fill->add(pixels(record), area);
         ++added;
     }
     return added;
