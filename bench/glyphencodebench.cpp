@@ -56,19 +56,16 @@ int main(int argc, char **argv)
     compare("jpeg_loop_noise_1080p",
         pixelsOf(bench::benchPicture(bench::PictureKind::Noise, 1920, 1080, 1)), 3);
 
-    // Growth: noise needs every quality, so the work is the picture's size times 51.
-    double single = 0;
-    for (const auto &[factor, width, height] :
-        { std::tuple { 1, 1920, 1080 }, { 2, 2716, 1527 }, { 4, 3840, 2160 } }) {
-        const BmpPixels pixels
-            = pixelsOf(bench::benchPicture(bench::PictureKind::Noise, width, height, 2));
-        const double ms = bench::bestMilliseconds(2, [&] { compressToLimit(pixels); });
-        single = factor == 1 ? ms : single;
-        bench::print(
-            QByteArray("jpeg_loop_growth_" + QByteArray::number(factor) + "x_ms").constData(), ms,
-            "ms");
-        if (factor == 4)
-            bench::print("jpeg_loop_growth_4x_over_1x", ms / single, "x(linear=4)");
+    // Growth with the picture's size (pixels of 1920 x 1080 times 1, 2 and 4): a detailed
+    // photograph, whose qualities are each settled on their own.
+    const int sizes[3] = { 1, 2, 4 };
+    double ms[3];
+    const QSize dimensions[3] = { { 1920, 1080 }, { 2716, 1527 }, { 3840, 2160 } };
+    for (int i = 0; i < 3; ++i) {
+        const BmpPixels pixels = pixelsOf(bench::benchPicture(
+            bench::PictureKind::Photo, dimensions[i].width(), dimensions[i].height(), 2));
+        ms[i] = bench::bestMilliseconds(2, [&] { compressToLimit(pixels); });
     }
+    bench::printGrowth("jpeg_loop_photo_growth", sizes, ms);
     return 0;
 }

@@ -80,7 +80,8 @@ void againstImageMagick(const QString &convert, const QString &output)
         const double lumoMs = commandMs(
             QStringLiteral(LUMO_BINARY), { QStringLiteral("jpeg"), picture, "-o", ours }, 3);
         const double magickMs = commandMs(convert,
-            { picture, "-define", "jpeg:extent=255999b", output + QStringLiteral("/magick.jpg") }, 3);
+            { picture, "-define", "jpeg:extent=255999b", output + QStringLiteral("/magick.jpg") },
+            3);
         QByteArray written;
         QString error;
         const bool same
@@ -90,7 +91,8 @@ void againstImageMagick(const QString &convert, const QString &output)
         bench::print((name + "_ratio").constData(), lumoMs / magickMs, "x_reference(target<=1.2)");
         bench::print((name + "_same").constData(), same ? 1 : 0, "(1=plain_loop_bytes)");
         if (!same)
-            std::fprintf(stderr, "picture_bench: %s differs from the plain loop\n", name.constData());
+            std::fprintf(
+                stderr, "picture_bench: %s differs from the plain loop\n", name.constData());
     }
 }
 
@@ -142,8 +144,8 @@ void manyPictures()
     for (const QString &file : files) {
         QElapsedTimer timer;
         timer.start();
-        storeConversion(prepareConversion(file, 1), folders.temporaryBmp(),
-            convertedPath(folders, file));
+        storeConversion(
+            prepareConversion(file, 1), folders.temporaryBmp(), convertedPath(folders, file));
         sumMs += bench::elapsedMs(timer);
     }
     const double idealMs = sumMs / cores;
@@ -154,11 +156,9 @@ void manyPictures()
     bench::print("many_pictures_100_ideal_ms", idealMs, "ms(reference:sum/cores)");
     bench::print("many_pictures_100_ratio", allMs / idealMs, "x_reference(target<=1.15)");
 
-    const double quarterMs = addingMs(files.mid(0, 25));
-    bench::print("many_pictures_growth_1x_ms", quarterMs, "ms(25_pictures)");
-    bench::print("many_pictures_growth_2x_ms", addingMs(files.mid(0, 50)), "ms(50_pictures)");
-    bench::print("many_pictures_growth_4x_ms", allMs, "ms(100_pictures)");
-    bench::print("many_pictures_growth_4x_over_1x", allMs / quarterMs, "x(linear=4)");
+    const int counts[3] = { 25, 50, 100 };
+    const double ms[3] = { addingMs(files.mid(0, 25)), addingMs(files.mid(0, 50)), allMs };
+    bench::printGrowth("many_pictures_adding", counts, ms);
 }
 
 } // namespace
@@ -172,7 +172,8 @@ int main(int argc, char **argv)
     const QString convert = imageMagick();
     QTemporaryDir output;
     if (convert.isEmpty())
-        std::fprintf(stderr, "picture_bench: ImageMagick's convert is missing (bench/run installs it)\n");
+        std::fprintf(
+            stderr, "picture_bench: ImageMagick's convert is missing (bench/run installs it)\n");
     else
         againstImageMagick(convert, output.path());
     manyPictures();

@@ -155,8 +155,8 @@ void TestTouchRead::sameAsRecordByRecord_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("added"); // -1: not counted here
 
-    QTest::newRow("apart") << File().add(0, 0, 0, 9, 9).add(0, 20, 0, 29, 9).add(1, 0, 0, 9, 9).bytes()
-                           << 3;
+    QTest::newRow("apart")
+        << File().add(0, 0, 0, 9, 9).add(0, 20, 0, 29, 9).add(1, 0, 0, 9, 9).bytes() << 3;
     QTest::newRow("inside an earlier one")
         << File().add(0, 10, 10, 49, 49).add(0, 20, 20, 29, 29).bytes() << 1;
     QTest::newRow("around an earlier one")
