@@ -6,8 +6,8 @@
 
 class QString;
 
-// Writes an XML document of elements and attributes as UTF-8 into a byte array, with the
-// layout and escaping of QXmlStreamWriter, straight into the array. Names are plain ASCII
+// Writes an XML document of elements and attributes as UTF-8 straight into a byte array,
+// laid out and escaped byte for byte as QXmlStreamWriter does it. Names are plain ASCII
 // and written as given.
 class XmlWriter
 {

@@ -1,11 +1,11 @@
 #include "xmlwriter.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QBuffer>
 #include <QXmlStreamWriter>
 #include <QtTest>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
