@@ -1,7 +1,8 @@
 // Icon-font generation of a full project (1020 font images of about 250 KB, 256
 // characters each), against reading the same pictures and writing a file of the output's
-// size once. Each side runs in a child process of its own, so that its peak resident
-// memory is its own.
+// size once; generation also of the first 255 and 510 font images (1x, 2x, 4x the work).
+// Every run is a child process of its own, so that its peak resident memory is its own;
+// times are the best of a few runs.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,44 +47,61 @@ QVector<ZafFontInput> writerInputs(const QStringList &pictures)
     return inputs;
 }
 
-int generate(const QStringList &pictures)
+constexpr int timedRuns = 3;
+
+// Generates the icon-font file of the first `count` pictures; the whole project also
+// gives the figures compared with the reference.
+int generate(const QStringList &pictures, int count)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const ZafResult result = buildZaf(writerInputs(pictures));
-    QString error;
-    if (!result.ok() || !writeWholeFile(outputPath(), result.bytes, &error))
+    const QStringList part = pictures.mid(0, count);
+    bool ok = true;
+    qint64 output = 0;
+    const double ms = bench::bestMilliseconds(timedRuns, [&] {
+        const ZafResult result = buildZaf(writerInputs(part));
+        QString error;
+        ok = ok && result.ok() && writeWholeFile(outputPath(), result.bytes, &error);
+        output = result.bytes.size();
+    });
+    if (!ok)
         return 1;
-    const double ms = bench::elapsedMs(timer);
-    bench::print("zaf_generate_ms", ms, "ms");
-    bench::print("zaf_generate_output", result.bytes.size() / 1e6, "MB");
-    bench::print("zaf_generate_peak_rss", bench::peakRssMb(), "MB");
+    bench::print(("zaf_generate_" + QByteArray::number(count) + "_ms").constData(), ms, "ms");
+    if (count == pictures.size()) {
+        bench::print("zaf_generate_ms", ms, "ms");
+        bench::print("zaf_generate_output", output / 1e6, "MB");
+        bench::print("zaf_generate_peak_rss", bench::peakRssMb(), "MB");
+    }
     return 0;
 }
 
 // The least any generation must do: every picture read, a file of the output's size
 // written once.
-int reference(const QStringList &pictures)
+bool referenceRun(const QStringList &pictures)
 {
-    QElapsedTimer timer;
-    timer.start();
     QVector<QByteArray> bytes;
     for (const QString &path : pictures) {
         QString error;
         QByteArray picture;
         if (!readWholeFile(path, &picture, &error))
-            return 1;
+            return false;
         bytes.append(picture);
     }
     QSaveFile out(outputPath());
     if (!out.open(QIODevice::WriteOnly))
-        return 1;
+        return false;
     out.write(QByteArray((pictures.size() + 1) * 4096, '\xFF'));
     for (const QByteArray &picture : qAsConst(bytes))
         out.write(picture);
-    if (!out.commit())
+    return out.commit();
+}
+
+int reference(const QStringList &pictures)
+{
+    bool ok = true;
+    const double ms
+        = bench::bestMilliseconds(timedRuns, [&] { ok = referenceRun(pictures) && ok; });
+    if (!ok)
         return 1;
-    bench::print("zaf_generate_reference_ms", bench::elapsedMs(timer), "ms");
+    bench::print("zaf_generate_reference_ms", ms, "ms");
     bench::print("zaf_generate_reference_peak_rss", bench::peakRssMb(), "MB");
     return 0;
 }
@@ -97,14 +115,19 @@ int main(int argc, char **argv)
     const QStringList pictures = bench::fontPictures();
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--generate"))
-        return generate(pictures);
+        return generate(pictures, arguments.value(1).toInt());
     if (arguments.value(0) == QLatin1String("--reference"))
         return reference(pictures);
 
     // Once untimed, so that both sides find the pictures in the page cache.
     bench::runChild({ QStringLiteral("--reference") });
     const QStringList ref = bench::runChild({ QStringLiteral("--reference") });
-    const QStringList gen = bench::runChild({ QStringLiteral("--generate") });
+    const QString quarter = QString::number(pictures.size() / 4);
+    const QString half = QString::number(pictures.size() / 2);
+    const QString whole = QString::number(pictures.size());
+    const QStringList gen1x = bench::runChild({ QStringLiteral("--generate"), quarter });
+    bench::runChild({ QStringLiteral("--generate"), half });
+    const QStringList gen = bench::runChild({ QStringLiteral("--generate"), whole });
     QFile::remove(outputPath());
     const double refMs = bench::figure(ref, QStringLiteral("zaf_generate_reference_ms"));
     const double genMs = bench::figure(gen, QStringLiteral("zaf_generate_ms"));
@@ -112,5 +135,7 @@ int main(int argc, char **argv)
     const double peak = bench::figure(gen, QStringLiteral("zaf_generate_peak_rss"));
     bench::print("zaf_generate_time_ratio", genMs / refMs, "x_reference(target<=2)");
     bench::print("zaf_generate_peak_ratio", peak / output, "x_output(target<=1.5)");
+    const double gen1xMs = bench::figure(gen1x, QStringLiteral("zaf_generate_%1_ms").arg(quarter));
+    bench::print("zaf_generate_growth_4x", genMs / gen1xMs, "x(linear=4)");
     return 0;
 }

@@ -1,6 +1,7 @@
 // A full icon-font project: 1020 font images x 256 characters. One child process builds
-// it and saves it; another loads it as the tool opens a project (peak memory of that
-// process), runs the key and overlap checks (no conflict), saves it again and closes it.
+// it and saves its first 255, 510 and all 1020 font images (1x, 2x, 4x the work); another
+// loads it as the tool opens a project (peak memory of that process), runs the key and
+// overlap checks (no conflict), saves it again and closes it.
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,18 @@ bool saveProject(const FontImageList &images, const QString &path)
     return file.commit();
 }
 
+// Saves the first `count` font images as a project of their own, best of several runs;
+// they are handed back afterwards.
+double saveFirst(FontImageList *images, int count, const QString &path)
+{
+    FontImageList part;
+    while (int(part.size()) < count && !images->empty())
+        part.insert(images->extract(images->begin()));
+    const double ms = bench::bestMilliseconds(5, [&] { saveProject(part, path); });
+    images->merge(part);
+    return ms;
+}
+
 int make()
 {
     const QStringList pictures = bench::fontPictures();
@@ -47,8 +60,17 @@ int make()
         images[number] = std::move(image);
     }
     QCoreApplication::processEvents();
-    const double saveMs = bench::bestMilliseconds(1, [&] { saveProject(images, projectPath()); });
-    bench::print("zaf_project_save_built_ms", saveMs, "ms");
+    const QString partPath = projectPath() + QStringLiteral(".part");
+    const int count = int(images.size());
+    const int counts[3] = { count / 4, count / 2, count };
+    double ms[3];
+    for (int size = 0; size < 3; ++size) {
+        // The whole project last, where the loading side reads it.
+        ms[size] = saveFirst(&images, counts[size], size == 2 ? projectPath() : partPath);
+    }
+    QFile::remove(partPath);
+    bench::printAgainstTarget("zaf_project_save_built", ms[2], 500);
+    bench::printGrowth("zaf_project_save_built", counts, ms);
     return 0;
 }
 
@@ -59,9 +81,11 @@ int load()
     timer.start();
     if (!workspace->loadFile(projectPath()))
         return 1;
-    bench::print("zaf_project_load_ms", bench::elapsedMs(timer), "ms(target<3000)");
+    bench::printAgainstTarget("zaf_project_load", bench::elapsedMs(timer), 3000);
     bench::print("zaf_project_load_rss", bench::currentRssMb(), "MB");
-    bench::print("zaf_project_load_peak_rss", bench::peakRssMb(), "MB(target<400)");
+    const double peakMb = bench::peakRssMb();
+    bench::print("zaf_project_load_peak_rss", peakMb, "MB(target<400)");
+    bench::print("zaf_project_load_peak_rss_ratio", peakMb / 400, "x_target(<=1)");
     size_t shapes = 0;
     for (const auto &entry : workspace->fontImages)
         shapes += entry.second->scene->items().size();
@@ -78,13 +102,13 @@ int load()
         return 1;
     bench::print("zaf_checks_key_ms", keyMs, "ms");
     bench::print("zaf_checks_overlap_ms", overlapMs, "ms");
-    bench::print("zaf_checks_ms", keyMs + overlapMs, "ms(target<1000)");
+    bench::printAgainstTarget("zaf_checks", keyMs + overlapMs, 1000);
 
     const QString again = projectPath() + QStringLiteral(".again");
     timer.restart();
     if (!saveProject(workspace->fontImages, again))
         return 1;
-    bench::print("zaf_project_save_ms", bench::elapsedMs(timer), "ms(target<1000)");
+    bench::printAgainstTarget("zaf_project_save", bench::elapsedMs(timer), 1000);
     QFile first(projectPath()), second(again);
     if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)
         || first.readAll() != second.readAll()) {
@@ -97,7 +121,7 @@ int load()
     QCoreApplication::processEvents();
     timer.restart();
     delete workspace;
-    bench::print("zaf_project_close_ms", bench::elapsedMs(timer), "ms(target<1000)");
+    bench::printAgainstTarget("zaf_project_close", bench::elapsedMs(timer), 1000);
     return 0;
 }
 

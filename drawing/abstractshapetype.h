@@ -10,7 +10,7 @@
 #include <QVector>
 
 class QXmlStreamReader;
-class QXmlStreamWriter;
+class XmlWriter;
 
 // The data and virtual operations every shape shares, on top of a Qt item class
 // (QGraphicsItem for shapes, QGraphicsItemGroup for groups).
@@ -66,7 +66,7 @@ public:
     virtual QGraphicsItem *clone() const { return nullptr; }
     virtual int handleTotal() const { return handles().size(); }
     virtual bool readXml(QXmlStreamReader *xml) = 0;
-    virtual bool writeXml(QXmlStreamWriter *xml) = 0;
+    virtual bool writeXml(XmlWriter *xml) = 0;
 
     // Position of the last handle with this dir, in item coordinates; (0, 0) if none.
     virtual QPointF handlePosition(int dir) const

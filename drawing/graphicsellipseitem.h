@@ -14,7 +14,7 @@ public:
     void controlTo(int dir, const QPointF &scenePos) override;
     QGraphicsItem *clone() const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
 
     QRectF boundingRect() const override;

@@ -40,7 +40,7 @@ public:
     virtual const ShapeFactory &factory() const;
     // The editor's own attributes, read with the common ones and written after them.
     virtual void readToolAttributes(const QXmlStreamAttributes &attributes) { Q_UNUSED(attributes) }
-    virtual void writeToolAttributes(QXmlStreamWriter *xml) const { Q_UNUSED(xml) }
+    virtual void writeToolAttributes(XmlWriter *xml) const { Q_UNUSED(xml) }
     // Takes over the editor's own fields of `original`, a shape of the same kind.
     virtual void copyToolFields(const GraphicsItem *original) { Q_UNUSED(original) }
     // The rotation-point tool placed the shape's rotation centre (item coordinates).

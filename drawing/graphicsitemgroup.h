@@ -29,7 +29,7 @@ public:
     void normalizeGeometry() override;
     QGraphicsItem *clone() const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
 
     QRectF boundingRect() const override;

@@ -18,7 +18,7 @@ public:
     void normalizeGeometry() override;
     QGraphicsItem *clone() const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
 
     QRectF boundingRect() const override;
@@ -59,7 +59,7 @@ public:
     QString shapeName() const override;
     QGraphicsItem *clone() const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     bool isBezier() const { return m_isBezier; }
@@ -84,7 +84,7 @@ public:
     int handleTotal() const override;
     QPointF oppositeHandlePosition(int dir) const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 

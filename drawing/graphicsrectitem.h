@@ -21,7 +21,7 @@ public:
     void translateBy(const QPointF &delta) override;
     QGraphicsItem *clone() const override;
     bool readXml(QXmlStreamReader *xml) override;
-    bool writeXml(QXmlStreamWriter *xml) override;
+    bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
 
     QRectF boundingRect() const override;

@@ -7,9 +7,9 @@
 #include "graphicsrectitem.h"
 #include "shapefactory.h"
 #include "shapevisit.h"
+#include "xmlwriter.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
 
@@ -32,27 +32,6 @@ int readInt(const QXmlStreamAttributes &attributes, QLatin1String name)
     return ok ? value : 0;
 }
 
-// The general form with 6 significant digits. Whole numbers below a million, which most
-// coordinates are, print the same digits as an integer, and integers print much faster;
-// negative zero keeps its sign through the general form.
-QString realText(double value)
-{
-    if (value > -1e6 && value < 1e6 && value == std::trunc(value)
-        && !(value == 0 && std::signbit(value)))
-        return QString::number(qint64(value));
-    return QString::number(value);
-}
-
-void writeReal(QXmlStreamWriter *xml, QLatin1String name, double value)
-{
-    xml->writeAttribute(name, realText(value));
-}
-
-void writeInt(QXmlStreamWriter *xml, QLatin1String name, int value)
-{
-    xml->writeAttribute(name, QString::number(value));
-}
-
 } // namespace
 
 double readRealAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
@@ -63,16 +42,6 @@ double readRealAttribute(const QXmlStreamAttributes &attributes, QLatin1String n
 int readIntAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
     return readInt(attributes, name);
-}
-
-void writeRealAttribute(QXmlStreamWriter *xml, QLatin1String name, double value)
-{
-    writeReal(xml, name, value);
-}
-
-void writeIntAttribute(QXmlStreamWriter *xml, QLatin1String name, int value)
-{
-    writeInt(xml, name, value);
 }
 
 namespace {
@@ -107,14 +76,14 @@ void applyCommon(Shape *shape, const CommonAttributes &common)
     shape->setPos(common.x, common.y);
 }
 
-void writeCommon(QXmlStreamWriter *xml, const GraphicsItem *shape)
+void writeCommon(XmlWriter *xml, const GraphicsItem *shape)
 {
-    writeReal(xml, QLatin1String("rotate"), shape->rotation());
-    writeReal(xml, QLatin1String("x"), shape->pos().x());
-    writeReal(xml, QLatin1String("y"), shape->pos().y());
-    writeReal(xml, QLatin1String("z"), shape->zValue());
-    writeReal(xml, QLatin1String("width"), shape->width());
-    writeReal(xml, QLatin1String("height"), shape->height());
+    xml->writeRealAttribute(QLatin1String("rotate"), shape->rotation());
+    xml->writeRealAttribute(QLatin1String("x"), shape->pos().x());
+    xml->writeRealAttribute(QLatin1String("y"), shape->pos().y());
+    xml->writeRealAttribute(QLatin1String("z"), shape->zValue());
+    xml->writeRealAttribute(QLatin1String("width"), shape->width());
+    xml->writeRealAttribute(QLatin1String("height"), shape->height());
     shape->writeToolAttributes(xml);
 }
 
@@ -133,12 +102,12 @@ QPolygonF readPoints(QXmlStreamReader *xml)
     return points;
 }
 
-void writePoints(QXmlStreamWriter *xml, const QPolygonF &points)
+void writePoints(XmlWriter *xml, const QPolygonF &points)
 {
     for (const QPointF &point : points) {
-        xml->writeStartElement(QStringLiteral("point"));
-        writeReal(xml, QLatin1String("x"), point.x());
-        writeReal(xml, QLatin1String("y"), point.y());
+        xml->writeStartElement(QLatin1String("point"));
+        xml->writeRealAttribute(QLatin1String("x"), point.x());
+        xml->writeRealAttribute(QLatin1String("y"), point.y());
         xml->writeEndElement();
     }
 }
@@ -221,7 +190,7 @@ GraphicsItemGroup *readGroupOutsideScene(QXmlStreamReader *xml, DrawScene *scene
 
 } // namespace
 
-void writeShapes(QXmlStreamWriter *xml, const QList<QGraphicsItem *> &items)
+void writeShapes(XmlWriter *xml, const QList<QGraphicsItem *> &items)
 {
     for (QGraphicsItem *item : items)
         visitShape(item, [xml](auto *shape) { shape->writeXml(xml); });
@@ -261,12 +230,12 @@ bool GraphicsRectItem::readBox(const QXmlStreamAttributes &attributes, QXmlStrea
     return true;
 }
 
-bool GraphicsRectItem::writeXml(QXmlStreamWriter *xml)
+bool GraphicsRectItem::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(m_isRound ? QStringLiteral("roundrect") : QStringLiteral("rect"));
+    xml->writeStartElement(m_isRound ? QLatin1String("roundrect") : QLatin1String("rect"));
     if (m_isRound) {
-        writeReal(xml, QLatin1String("rx"), m_xRatio);
-        writeReal(xml, QLatin1String("ry"), m_yRatio);
+        xml->writeRealAttribute(QLatin1String("rx"), m_xRatio);
+        xml->writeRealAttribute(QLatin1String("ry"), m_yRatio);
     }
     writeCommon(xml, this);
     xml->writeEndElement();
@@ -285,11 +254,11 @@ bool GraphicsEllipseItem::readXml(QXmlStreamReader *xml)
     return readBox(attributes, xml);
 }
 
-bool GraphicsEllipseItem::writeXml(QXmlStreamWriter *xml)
+bool GraphicsEllipseItem::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(QStringLiteral("ellipse"));
-    writeInt(xml, QLatin1String("startAngle"), m_startAngle);
-    writeInt(xml, QLatin1String("spanAngle"), m_spanAngle);
+    xml->writeStartElement(QLatin1String("ellipse"));
+    xml->writeIntAttribute(QLatin1String("startAngle"), m_startAngle);
+    xml->writeIntAttribute(QLatin1String("spanAngle"), m_spanAngle);
     writeCommon(xml, this);
     xml->writeEndElement();
     return true;
@@ -309,9 +278,9 @@ bool GraphicsPolygonItem::readXml(QXmlStreamReader *xml)
     return true;
 }
 
-bool GraphicsPolygonItem::writeXml(QXmlStreamWriter *xml)
+bool GraphicsPolygonItem::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(QStringLiteral("polygon"));
+    xml->writeStartElement(QLatin1String("polygon"));
     writeCommon(xml, this);
     writePoints(xml, m_points);
     xml->writeEndElement();
@@ -324,9 +293,9 @@ bool GraphicsBezier::readXml(QXmlStreamReader *xml)
     return GraphicsPolygonItem::readXml(xml);
 }
 
-bool GraphicsBezier::writeXml(QXmlStreamWriter *xml)
+bool GraphicsBezier::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(m_isBezier ? QStringLiteral("bezier") : QStringLiteral("polyline"));
+    xml->writeStartElement(m_isBezier ? QLatin1String("bezier") : QLatin1String("polyline"));
     writeCommon(xml, this);
     writePoints(xml, m_points);
     xml->writeEndElement();
@@ -338,9 +307,9 @@ bool GraphicsLineItem::readXml(QXmlStreamReader *xml)
     return GraphicsPolygonItem::readXml(xml);
 }
 
-bool GraphicsLineItem::writeXml(QXmlStreamWriter *xml)
+bool GraphicsLineItem::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(QStringLiteral("line"));
+    xml->writeStartElement(QLatin1String("line"));
     writeCommon(xml, this);
     writePoints(xml, m_points);
     xml->writeEndElement();
@@ -353,12 +322,12 @@ bool GraphicsItemGroup::readXml(QXmlStreamReader *)
     return true;
 }
 
-bool GraphicsItemGroup::writeXml(QXmlStreamWriter *xml)
+bool GraphicsItemGroup::writeXml(XmlWriter *xml)
 {
-    xml->writeStartElement(QStringLiteral("group"));
-    writeReal(xml, QLatin1String("x"), pos().x());
-    writeReal(xml, QLatin1String("y"), pos().y());
-    writeReal(xml, QLatin1String("rotate"), rotation());
+    xml->writeStartElement(QLatin1String("group"));
+    xml->writeRealAttribute(QLatin1String("x"), pos().x());
+    xml->writeRealAttribute(QLatin1String("y"), pos().y());
+    xml->writeRealAttribute(QLatin1String("rotate"), rotation());
     for (QGraphicsItem *member : members()) {
         visitShape(member, [xml](auto *shape) {
             shape->normalizeGeometry();

@@ -6,22 +6,19 @@
 class QGraphicsItem;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
-class QXmlStreamWriter;
 
 class DrawScene;
 class GraphicsItemGroup;
+class XmlWriter;
 
 // Groups nested deeper than this in a file are skipped whole, so that a damaged or hostile
 // file cannot exhaust the stack.
 constexpr int MaxGroupDepth = 32;
 
-// Attributes as the shapes read and write them, for an editor's own attributes: damaged
-// or missing numbers read as 0; reals are written in the general form with 6 significant
-// digits.
+// Attributes as the shapes read them, for an editor's own attributes: damaged or missing
+// numbers read as 0. They are written with XmlWriter's number attributes.
 double readRealAttribute(const QXmlStreamAttributes &attributes, QLatin1String name);
 int readIntAttribute(const QXmlStreamAttributes &attributes, QLatin1String name);
-void writeRealAttribute(QXmlStreamWriter *xml, QLatin1String name, double value);
-void writeIntAttribute(QXmlStreamWriter *xml, QLatin1String name, int value);
 
 // Reads the shape elements inside the current element (the reader on its start element)
 // into the scene, as the scene's shape factory makes them, up to and including its end
@@ -37,4 +34,4 @@ GraphicsItemGroup *readGroup(QXmlStreamReader *xml, DrawScene *scene, int depth 
 
 // Writes one element per shape of `items`; other items (handles, pictures) are left out.
 // The caller picks the items (top-level ones: a group writes its own members).
-void writeShapes(QXmlStreamWriter *xml, const QList<QGraphicsItem *> &items);
+void writeShapes(XmlWriter *xml, const QList<QGraphicsItem *> &items);

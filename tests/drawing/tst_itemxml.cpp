@@ -6,12 +6,12 @@
 #include "graphicspolygonitem.h"
 #include "graphicsrectitem.h"
 #include "itemxml.h"
+#include "xmlwriter.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <cmath>
@@ -26,10 +26,10 @@ double six(double value)
 
 QString written(const QList<QGraphicsItem *> &items)
 {
-    QString text;
-    QXmlStreamWriter xml(&text);
+    QByteArray text;
+    XmlWriter xml(&text);
     writeShapes(&xml, items);
-    return text;
+    return QString::fromUtf8(text);
 }
 
 QString written(QGraphicsItem *item)

@@ -5,6 +5,7 @@
 #include "graphicsrectitem.h"
 #include "itemxml.h"
 #include "shapefactory.h"
+#include "xmlwriter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QXmlStreamAttributes>
@@ -54,11 +55,11 @@ public:
         command = readIntAttribute(attributes, QLatin1String("commond"));
     }
 
-    void writeToolAttributes(QXmlStreamWriter *xml) const override
+    void writeToolAttributes(XmlWriter *xml) const override
     {
-        writeIntAttribute(xml, QLatin1String("picNum"), picNum);
-        writeIntAttribute(xml, QLatin1String("catoonNum"), pressedPage);
-        writeIntAttribute(xml, QLatin1String("commond"), command);
+        xml->writeIntAttribute(QLatin1String("picNum"), picNum);
+        xml->writeIntAttribute(QLatin1String("catoonNum"), pressedPage);
+        xml->writeIntAttribute(QLatin1String("commond"), command);
     }
 
     void copyToolFields(const GraphicsItem *original) override

@@ -5,12 +5,11 @@
 #include "itemxml.h"
 #include "pagescene.h"
 #include "touchareas.h"
+#include "xmlwriter.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -55,14 +54,14 @@ QString shortest(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-void writeCanvas(QXmlStreamWriter *xml, const PicMsg &page)
+void writeCanvas(XmlWriter *xml, const PicMsg &page)
 {
     const QSize size = pageSize(page.scene);
-    xml->writeStartElement(QStringLiteral("canvas"));
-    xml->writeAttribute(QStringLiteral("width"), shortest(size.width()));
-    xml->writeAttribute(QStringLiteral("height"), shortest(size.height()));
-    xml->writeAttribute(QStringLiteral("file"), page.file.filePath());
-    xml->writeAttribute(QStringLiteral("key"), QString::number(page.number));
+    xml->writeStartElement(QLatin1String("canvas"));
+    xml->writeAttribute(QLatin1String("width"), shortest(size.width()));
+    xml->writeAttribute(QLatin1String("height"), shortest(size.height()));
+    xml->writeAttribute(QLatin1String("file"), page.file.filePath());
+    xml->writeIntAttribute(QLatin1String("key"), page.number);
     writeShapes(xml, topLevelShapes(page.scene));
     xml->writeEndElement();
 }
@@ -97,13 +96,11 @@ ProjectReadResult readProjectPages(const QByteArray &bytes, PageMap *pages,
 QByteArray projectDocument(const PageMap &pages)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
+    XmlWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE Lumo_ZAF_Tool>"));
-    xml.writeStartElement(QStringLiteral("scenes"));
+    xml.writeDTD(QLatin1String("<!DOCTYPE Lumo_ZAF_Tool>"));
+    xml.writeStartElement(QLatin1String("scenes"));
     for (const PicMsg *page : pages)
         writeCanvas(&xml, *page);
     xml.writeEndElement();

@@ -5,6 +5,7 @@
 #include "graphicsrectitem.h"
 #include "itemxml.h"
 #include "shapefactory.h"
+#include "xmlwriter.h"
 
 #include <QPointF>
 #include <QTransform>
@@ -63,11 +64,11 @@ public:
         rc_y = readRealAttribute(attributes, QLatin1String("rc_y"));
     }
 
-    void writeToolAttributes(QXmlStreamWriter *xml) const override
+    void writeToolAttributes(XmlWriter *xml) const override
     {
-        writeIntAttribute(xml, QLatin1String("asc"), asc);
-        writeRealAttribute(xml, QLatin1String("rc_x"), rc_x);
-        writeRealAttribute(xml, QLatin1String("rc_y"), rc_y);
+        xml->writeIntAttribute(QLatin1String("asc"), asc);
+        xml->writeRealAttribute(QLatin1String("rc_x"), rc_x);
+        xml->writeRealAttribute(QLatin1String("rc_y"), rc_y);
     }
 
     void copyToolFields(const GraphicsItem *original) override

@@ -1,18 +1,17 @@
 #include "zafproject.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include "crowdedtag.h"
 #include "itemxml.h"
+#include "xmlwriter.h"
 
 namespace {
 
-const QString kDocumentType = QStringLiteral("<!DOCTYPE Lumo_ZAF_Tool>");
+const QLatin1String kDocumentType("<!DOCTYPE Lumo_ZAF_Tool>");
 
 int readInt(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
@@ -32,21 +31,19 @@ QList<QGraphicsItem *> topLevelShapes(const FontScene *scene)
     return shapes;
 }
 
-void writeCanvas(QXmlStreamWriter *xml, const FontImage &image)
+void writeCanvas(XmlWriter *xml, const FontImage &image)
 {
     const FontScene *scene = image.scene;
-    xml->writeStartElement(QStringLiteral("canvas"));
-    xml->writeAttribute(
-        QStringLiteral("width"), QString::number(scene->sceneRect().width(), 'g', 6));
-    xml->writeAttribute(
-        QStringLiteral("height"), QString::number(scene->sceneRect().height(), 'g', 6));
-    xml->writeAttribute(QStringLiteral("file"), scene->file);
-    xml->writeAttribute(QStringLiteral("key"), QString::number(image.number));
-    xml->writeAttribute(QStringLiteral("secury"), QString::number(scene->encryptionKey));
-    xml->writeAttribute(QStringLiteral("filter"), QString::number(scene->filter));
+    xml->writeStartElement(QLatin1String("canvas"));
+    xml->writeRealAttribute(QLatin1String("width"), scene->sceneRect().width());
+    xml->writeRealAttribute(QLatin1String("height"), scene->sceneRect().height());
+    xml->writeAttribute(QLatin1String("file"), scene->file);
+    xml->writeIntAttribute(QLatin1String("key"), image.number);
+    xml->writeIntAttribute(QLatin1String("secury"), scene->encryptionKey);
+    xml->writeIntAttribute(QLatin1String("filter"), scene->filter);
     if (image.isStdFont) {
-        xml->writeAttribute(QStringLiteral("font"), image.font.family());
-        xml->writeAttribute(QStringLiteral("size"), QString::number(image.font.pointSize()));
+        xml->writeAttribute(QLatin1String("font"), image.font.family());
+        xml->writeIntAttribute(QLatin1String("size"), image.font.pointSize());
     }
     writeShapes(xml, topLevelShapes(scene));
     xml->writeEndElement();
@@ -99,25 +96,21 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder,
 
 void writeZafProject(QIODevice *device, const FontImageList &images)
 {
-    // The writer hands the device every attribute separately; a file pays for each such
-    // write, a byte array in memory hardly at all.
-    QByteArray document;
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::WriteOnly);
-    writeZafDocument(&buffer, images);
-    device->write(document);
+    device->write(zafProjectDocument(images));
 }
 
-void writeZafDocument(QIODevice *device, const FontImageList &images)
+QByteArray zafProjectDocument(const FontImageList &images)
 {
-    QXmlStreamWriter xml(device);
+    QByteArray document;
+    XmlWriter xml(&document);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDTD(kDocumentType);
-    xml.writeStartElement(QStringLiteral("scenes"));
+    xml.writeStartElement(QLatin1String("scenes"));
     for (const auto &entry : images)
         writeCanvas(&xml, *entry.second);
     xml.writeEndDocument();
+    return document;
 }
 
 ZafProjectError readZafProject(QIODevice *device, const QString &projectFolder,

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QString>
 
 class FontScene;
@@ -19,8 +20,8 @@ using FontSceneFactory = std::function<FontScene *(
 // Writes the project document of `images`: the declaration, the document type line, the
 // "scenes" root and one "canvas" per font image in ascending number with its shapes.
 void writeZafProject(QIODevice *device, const FontImageList &images);
-// The same document written straight to `device`, piece by piece.
-void writeZafDocument(QIODevice *device, const FontImageList &images);
+// The same document as bytes.
+QByteArray zafProjectDocument(const FontImageList &images);
 
 // Where reading a project document stopped short; `sound` when it did not.
 struct ZafProjectError

@@ -32,12 +32,8 @@ bool ZafWorkspace::saveFile(const QString &fileName)
 {
     // Written beside the old file and swapped in at the end: an interrupted or failed save
     // leaves the old project whole.
-    QByteArray document;
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::WriteOnly);
-    writeZafDocument(&buffer, fontImages);
     QString error;
-    if (writeWholeFile(fileName, document, &error)) {
+    if (writeWholeFile(fileName, zafProjectDocument(fontImages), &error)) {
         setCurrentFile(fileName);
         emit inStepWithFile();
         Prompt::current().information(m_dialogParent, tr("提示"), tr("保存成功"));
