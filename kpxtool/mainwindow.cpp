@@ -280,7 +280,10 @@ void MainWindow::titleMove(QPoint p)
 
 void MainWindow::titleMax()
 {
-    setWindowState(isMaximized() ? Qt::WindowNoState : Qt::WindowMaximized);
+    if (isMaximized())
+        showRestored(this);
+    else
+        setWindowState(Qt::WindowMaximized);
 }
 
 void MainWindow::titleMin()

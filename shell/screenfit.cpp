@@ -4,12 +4,21 @@
 #include <QScreen>
 #include <QWidget>
 
-void fitToAvailableScreen(QWidget *window)
+namespace {
+
+QRect availableGeometry(const QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+void fitToAvailableScreen(QWidget *window)
+{
+    const QRect available = availableGeometry(window);
+    if (available.isEmpty())
         return;
-    const QRect available = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize room = available.size() - frame;
     window->setMinimumSize(window->minimumSize().boundedTo(room));
@@ -26,4 +35,21 @@ void fitToAvailableScreen(QWidget *window)
     if (placed.top() < available.top())
         placed.moveTop(available.top());
     window->move(placed.topLeft());
+}
+
+void showRestored(QWidget *window)
+{
+    const QRect available = availableGeometry(window);
+    const QSize normal = window->normalGeometry().size();
+    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    if (available.isEmpty()
+        || (normal.isValid() && normal.width() < available.width()
+            && normal.height() < available.height()))
+        return;
+    const QSize size = (available.size() * 3 / 4)
+                           .expandedTo(window->minimumSize())
+                           .boundedTo(window->maximumSize());
+    QRect placed(QPoint(), size);
+    placed.moveCenter(available.center());
+    window->setGeometry(placed);
 }

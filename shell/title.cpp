@@ -1,5 +1,7 @@
 #include "title.h"
 
+#include "screenfit.h"
+
 #include "sharppixmap.h"
 
 #include <QHBoxLayout>
@@ -110,7 +112,7 @@ void Title::on_btnMax_clicked()
     if (!m_window)
         return;
     if (m_window->isMaximized()) {
-        m_window->setWindowState(Qt::WindowNoState);
+        showRestored(m_window);
         btnMax->setIcon(QIcon(QStringLiteral("://icons/max.png")));
     } else {
         m_window->setWindowState(Qt::WindowMaximized);

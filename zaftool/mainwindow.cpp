@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "screenfit.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -213,7 +215,7 @@ void MainWindow::titleMin()
 void MainWindow::titleMax()
 {
     if (isMaximized()) {
-        setWindowState(Qt::WindowNoState);
+        showRestored(this);
         actionMax->setIcon(QIcon(QStringLiteral("://icons/max.png")));
     } else {
         setWindowState(Qt::WindowMaximized);

@@ -1,6 +1,7 @@
 #include "alignactions.h"
 #include "linetoolbar.h"
 #include "startup.h"
+#include "screenfit.h"
 #include "title.h"
 #include "titlebar.h"
 #include "titledrag.h"
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSignalSpy>
@@ -103,6 +105,8 @@ class TestChrome : public QObject
 
 private slots:
     void initTestCase();
+    void restoredWindowHasASizeOfItsOwn_data();
+    void restoredWindowHasASizeOfItsOwn();
 
     void resourceImages_data();
     void resourceImages();
@@ -487,6 +491,38 @@ void TestChrome::lineToolBarEdge()
     // One pixel wide: the column next to the line is the bar itself.
     const int inner = leftLine ? 1 : image.width() - 2;
     QVERIFY(image.pixel(inner, image.height() / 2) != grey);
+}
+
+void TestChrome::restoredWindowHasASizeOfItsOwn_data()
+{
+    QTest::addColumn<QSize>("normal"); // empty: the screen's available size
+    QTest::addColumn<bool>("keepsNormal");
+    QTest::newRow("as large as the screen") << QSize() << false;
+    QTest::newRow("larger than the screen") << QSize(100000, 100000) << false;
+    QTest::newRow("a size of its own") << QSize(500, 300) << true;
+}
+
+// Restored, a window that never had a size of its own must not cover the screen, or the
+// window manager takes it for maximised still.
+void TestChrome::restoredWindowHasASizeOfItsOwn()
+{
+    QFETCH(QSize, normal);
+    QFETCH(bool, keepsNormal);
+    QWidget window;
+    const QRect available = window.screen()->availableGeometry();
+    if (normal.isEmpty())
+        normal = available.size();
+    window.resize(normal);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showRestored(&window);
+    QTRY_VERIFY(!window.isMaximized());
+    if (keepsNormal) {
+        QTRY_COMPARE(window.size(), normal);
+        return;
+    }
+    QTRY_COMPARE(window.size(), available.size() * 3 / 4);
+    QCOMPARE(window.geometry().center(), available.center());
 }
 
 QTEST_MAIN(TestChrome)
