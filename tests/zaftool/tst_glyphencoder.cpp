@@ -10,6 +10,7 @@
 
 #include "filebytes.h"
 #include "glyphencoder.h"
+#include "glyphpictures.h"
 #include "jpegencoder.h"
 #include "qualitysearch.h"
 #include "zaflog.h"
@@ -52,18 +53,6 @@ QVector<Segment> segmentsOf(const QByteArray &jpeg, int marker)
     return result;
 }
 
-QImage noise(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
-    }
-    return image;
-}
-
 QImage gradient(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -71,18 +60,6 @@ QImage gradient(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) % 256));
     return image;
-}
-
-BmpPixels pixelsOf(const QImage &image)
-{
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "bmp", 100);
-    BmpPixels pixels;
-    QString error;
-    readBmp24(bmp, &pixels, &error);
-    return pixels;
 }
 
 void putLittleEndian(QByteArray *bytes, int at, quint32 value, int count)

@@ -8,23 +8,12 @@
 #include <QtMath>
 #include <QtTest>
 
+#include "glyphpictures.h"
 #include "jpegencoder.h"
 #include "jpegsizeprobe.h"
 #include "qualitysearch.h"
 
 namespace {
-
-QImage noise(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
-    }
-    return image;
-}
 
 // Smooth colour fields with some grain and a few sharp edges, as a photograph has.
 QImage photo(int width, int height, quint32 seed)
@@ -58,18 +47,6 @@ QImage sheet(int width, int height)
         for (int x = 20; x + 60 < width; x += 90)
             ((x + y) % 3) ? painter.drawEllipse(x, y, 60, 60) : painter.drawRect(x, y, 60, 50);
     return image;
-}
-
-BmpPixels pixelsOf(const QImage &image)
-{
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "bmp", 100);
-    BmpPixels pixels;
-    QString error;
-    readBmp24(bmp, &pixels, &error);
-    return pixels;
 }
 
 qint64 sizeAt(const BmpPixels &pixels, int quality)
