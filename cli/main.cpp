@@ -10,6 +10,7 @@
 
 #include "commandline.h"
 #include "dumpcommand.h"
+#include "glyphscommand.h"
 #include "hmicommand.h"
 #include "jpegcommand.h"
 #include "kpxbuilder.h"
@@ -28,6 +29,8 @@ const Subcommand subcommands[] = {
     { "zaf", "Build the icon-font file (.ZAF) of an icon-font project.", runZaf, true },
     { "hmi", "Build the touch configuration file of a touch project.", runHmi, true },
     { "dump", "Print the fields of a .ZAF, .KPX or touch configuration file.", runDump },
+    { "glyphs", "Add a font image made from an icon font or SVG icons to a project.", runGlyphs,
+        true },
 };
 
 const Subcommand *findSubcommand(const QString &name)

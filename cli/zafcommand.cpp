@@ -1,6 +1,5 @@
 #include "zafcommand.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,12 +7,9 @@
 #include <QGraphicsItem>
 
 #include "commandline.h"
-#include "damagereport.h"
-#include "filebytes.h"
+#include "zafprojectload.h"
 #include "fontscene.h"
 #include "validation.h"
-#include "zafproject.h"
-#include "zafprojectcheck.h"
 #include "zafworkspace.h"
 
 namespace {
@@ -81,35 +77,9 @@ int generate(const QString &command, const QString &project, const QString &outp
 
 int loadAndGenerate(const QString &command, const QString &project, const QString &output)
 {
-    QByteArray document;
-    QString readError;
-    if (!readWholeFile(project, &document, &readError)) {
-        printError(command, QStringLiteral("cannot read '%1': %2").arg(project, readError));
-        return ExitRefused;
-    }
-    // A file that the window would read only in part, or with values it made up, is not
-    // the project the user made.
-    const ReadProblems problems = checkZafDocument(document);
-    if (!problems.isEmpty()) {
-        printDamage(command, QStringLiteral("'%1'").arg(project), problems);
-        return ExitRefused;
-    }
-    QBuffer file(&document);
-    file.open(QIODevice::ReadOnly | QIODevice::Text);
     FontImageList images;
-    const ZafProjectError error
-        = readZafProject(&file, QFileInfo(project).absolutePath(), newFontScene, &images);
-    int status = ExitRefused;
-    // The window keeps what it could read; a build from part of a project would not be
-    // the project the user made.
-    if (!error.sound)
-        printError(command,
-            QStringLiteral("'%1' is damaged at line %2, column %3: %4")
-                .arg(project)
-                .arg(error.line)
-                .arg(error.column)
-                .arg(error.text));
-    else
+    int status = loadZafProject(command, project, &images);
+    if (status < 0)
         status = generate(command, project, output, images);
     // Qt deletes a scene whose index was never built in quadratic time.
     QCoreApplication::processEvents();

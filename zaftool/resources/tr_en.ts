@@ -606,4 +606,71 @@ The rest is loaded; saving writes what is loaded now.</translation>
         <translation>the file would have %1 bytes, more than can be built in memory</translation>
     </message>
 </context>
+<context>
+    <name>IconSheet</name>
+    <message>
+        <source>%1 不是可读取的字体文件</source>
+        <translation>%1 is not a font file that can be read</translation>
+    </message>
+    <message>
+        <source>%1个字符，一张图片最多256个</source>
+        <translation>%1 characters; a font image holds at most 256</translation>
+    </message>
+    <message>
+        <source>“%1”不是字符编码或编码范围</source>
+        <translation>&apos;%1&apos; is not a code point or a range of code points</translation>
+    </message>
+    <message>
+        <source>字体中没有所选的字符：%1</source>
+        <translation>the font has none of the chosen characters: %1</translation>
+    </message>
+    <message>
+        <source>字体编号已用到65535</source>
+        <translation>the font numbers are used up to 65535</translation>
+    </message>
+    <message>
+        <source>字符大小%1像素不在1到1024之间</source>
+        <translation>a size of %1 pixels is not between 1 and 1024</translation>
+    </message>
+    <message>
+        <source>无法保存图片 %1</source>
+        <translation>cannot save the picture %1</translation>
+    </message>
+    <message>
+        <source>无法读取SVG文件：%1</source>
+        <translation>cannot read these SVG files: %1</translation>
+    </message>
+    <message>
+        <source>无法读取字体文件 %1</source>
+        <translation>cannot read the font file %1</translation>
+    </message>
+    <message>
+        <source>没有字符编码</source>
+        <translation>no code points given</translation>
+    </message>
+    <message>
+        <source>没有安装字体“%1”</source>
+        <translation>the font family &apos;%1&apos; is not installed</translation>
+    </message>
+    <message>
+        <source>没有选择SVG文件</source>
+        <translation>no SVG files chosen</translation>
+    </message>
+    <message>
+        <source>编码范围“%1”太大</source>
+        <translation>the range &apos;%1&apos; is too large</translation>
+    </message>
+    <message>
+        <source>这些字符没有键值（00到FF）：%1</source>
+        <translation>these characters get no key from 00 to FF: %1</translation>
+    </message>
+    <message>
+        <source>键值表第%1行不是“编码 键值”</source>
+        <translation>line %1 of the key map is not &apos;codepoint key&apos;</translation>
+    </message>
+    <message>
+        <source>键值重复：%1</source>
+        <translation>keys given twice: %1</translation>
+    </message>
+</context>
 </TS>
