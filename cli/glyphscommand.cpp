@@ -62,8 +62,8 @@ void addOptions(QCommandLineParser *parser)
                            "folder, when the file does not exist."),
             QStringLiteral("PROJECT.prozaf") },
     });
-    parser->addPositionalArgument(
-        QStringLiteral("svg files"), QStringLiteral("More SVG icons."), QStringLiteral("[FILE...]"));
+    parser->addPositionalArgument(QStringLiteral("svg files"), QStringLiteral("More SVG icons."),
+        QStringLiteral("[FILE...]"));
 }
 
 bool readColour(const QString &text, QColor *colour)
@@ -87,7 +87,8 @@ QStringList svgFiles(const QStringList &given)
             continue;
         }
         const QDir folder(path);
-        for (const QString &name : folder.entryList({ QStringLiteral("*.svg") }, QDir::Files, QDir::Name))
+        for (const QString &name :
+            folder.entryList({ QStringLiteral("*.svg") }, QDir::Files, QDir::Name))
             files.append(folder.filePath(name));
     }
     return files;
@@ -148,7 +149,8 @@ int readLists(const QCommandLineParser &parser, const QString &command, IconShee
 {
     QString error;
     if (!request->fontFile.isEmpty()
-        && !parseCodePoints(parser.value(QStringLiteral("codepoints")), &request->codePoints, &error)) {
+        && !parseCodePoints(
+            parser.value(QStringLiteral("codepoints")), &request->codePoints, &error)) {
         printError(command, QStringLiteral("--codepoints: %1").arg(error));
         return ExitRefused;
     }
@@ -197,9 +199,8 @@ int addToProject(
         printError(command, QStringLiteral("cannot make the folder '%1'").arg(folders.imagePath));
         return ExitRefused;
     }
-    const IconFontImage added = addIconFontImage(&images, folders, sheet, [](int number, const QFileInfo &picture) {
-        return newFontScene(number, 1, 32, picture);
-    });
+    const IconFontImage added = addIconFontImage(&images, folders, sheet,
+        [](int number, const QFileInfo &picture) { return newFontScene(number, 1, 32, picture); });
     if (added.number < 0) {
         printError(command, QStringLiteral("'%1': %2").arg(project, added.error));
         return ExitRefused;
@@ -243,8 +244,7 @@ int runGlyphs(const QString &command, const QStringList &arguments)
                 .arg(names.join(QLatin1String(", "))));
     }
     FontImageList images;
-    const int status
-        = addToProject(command, parser.value(QStringLiteral("add-to")), sheet, images);
+    const int status = addToProject(command, parser.value(QStringLiteral("add-to")), sheet, images);
     // Qt deletes a scene whose index was never built in quadratic time.
     QCoreApplication::processEvents();
     if (status == ExitOk) {

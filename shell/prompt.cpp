@@ -1,6 +1,7 @@
 #include "prompt.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -80,4 +81,9 @@ QFont DialogPrompt::getFont(bool *ok, const QFont &initial, QWidget *parent, con
 QColor DialogPrompt::getColor(const QColor &initial, QWidget *parent, const QString &title)
 {
     return QColorDialog::getColor(initial, parent, title);
+}
+
+bool DialogPrompt::runForm(QDialog *form)
+{
+    return form->exec() == QDialog::Accepted;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // The answer to "save the changes?" when unsaved work would be lost.
@@ -41,6 +42,8 @@ public:
     virtual QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title)
         = 0;
     virtual QColor getColor(const QColor &initial, QWidget *parent, const QString &title) = 0;
+    // Shows a form of the program's own, modal; true when the user accepted it.
+    virtual bool runForm(QDialog *form) = 0;
 
     // The prompt in force: the Qt dialogs unless a test installed its own.
     static Prompt &current();
@@ -67,4 +70,5 @@ public:
         QWidget *parent, const QString &caption, const QString &dir) override;
     QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) override;
     QColor getColor(const QColor &initial, QWidget *parent, const QString &title) override;
+    bool runForm(QDialog *form) override;
 };

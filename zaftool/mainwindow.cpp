@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "screenfit.h"
+#include "addiconfontcommand.h"
+#include "dlgiconfont.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -147,7 +149,8 @@ void MainWindow::showScene(FontScene *scene)
     if (scene == m_scene)
         return;
     // Commands of another font image would change what the user no longer sees.
-    m_unsaved->clearUndo();
+    if (!m_keepUndoHistory)
+        m_unsaved->clearUndo();
     // The chosen tool stays chosen from one picture to the next.
     if (m_scene)
         m_tool = m_scene->mode();
@@ -388,6 +391,21 @@ void MainWindow::deleteSelectedFontImages()
 void MainWindow::getStandardFont()
 {
     m_ws->getStandardFont();
+}
+
+void MainWindow::addIconFont()
+{
+    if (m_ws->projectPath.isEmpty() && !m_ws->newpro())
+        return;
+    DlgIconFont form(this);
+    if (!Prompt::current().runForm(&form))
+        return;
+    const IconSheet sheet = m_ws->makeIconSheet(form.request());
+    if (!sheet.ok())
+        return;
+    const int number = m_ws->addIconSheet(sheet);
+    if (number >= 0)
+        m_undoStack.push(new AddIconFontCommand(m_ws, number, &m_keepUndoHistory));
 }
 
 void MainWindow::addScene(QTableWidgetItem *item)

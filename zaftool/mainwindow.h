@@ -57,6 +57,7 @@ public:
     QLabel *labelProject = nullptr;
     QTableWidget *tableWidget = nullptr;
     QPushButton *btnFont = nullptr;
+    QPushButton *btnIconFont = nullptr;
     QPushButton *btnAddPic = nullptr;
     QPushButton *btnDelPic = nullptr;
     QWidget *widgetCharacter = nullptr;
@@ -144,6 +145,8 @@ public slots:
     void btnAddPicClicked();
     void deleteSelectedFontImages();
     void getStandardFont();
+    // The add-icon-font command: the form, the sheet, the font image, one undo step.
+    void addIconFont();
     void addScene(QTableWidgetItem *item);
     void writeTable();
 
@@ -207,4 +210,6 @@ private:
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;
+    // Set while an undo step itself changes the font image shown.
+    bool m_keepUndoHistory = false;
 };

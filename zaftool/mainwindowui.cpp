@@ -324,6 +324,11 @@ QWidget *MainWindow::setupSidePanel()
     buttons->addWidget(btnAddPic);
     buttons->addWidget(btnDelPic);
     layout->addLayout(buttons);
+    btnIconFont = new QPushButton(panel);
+    btnIconFont->setObjectName(QStringLiteral("btnIconFont"));
+    btnIconFont->setIcon(QIcon(QStringLiteral(":/icons/font.png")));
+    connect(btnIconFont, &QPushButton::clicked, this, &MainWindow::addIconFont);
+    layout->addWidget(btnIconFont);
     layout->addWidget(setupCharacterPanel());
 
     auto *position = new QHBoxLayout;
@@ -439,6 +444,7 @@ void MainWindow::retranslateUi()
     tableWidget->setHorizontalHeaderLabels(
         { tr("字体编号"), tr("文件"), tr("背景过滤强度"), tr("加密模式") });
     btnFont->setText(tr("添加标准字体"));
+    btnIconFont->setText(tr("添加图标字体（字体文件或SVG）"));
     // The button shows only its icon, so its tooltip names the command first.
     const QString addName = QStringLiteral("%1 (%2)").arg(
         tr("添加图片"), btnAddPic->shortcut().toString(QKeySequence::NativeText));

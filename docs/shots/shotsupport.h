@@ -61,6 +61,7 @@ public:
         return initial;
     }
     QColor getColor(const QColor &, QWidget *, const QString &) override { return {}; }
+    bool runForm(QDialog *) override { return false; }
 
 private:
     static void print(const QString &title, const QString &text)

@@ -10,9 +10,10 @@
 
 namespace {
 
-const QString awesome = QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf");
-const QString materialWoff
-    = QStringLiteral("/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff");
+const QString awesome
+    = QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf");
+const QString materialWoff = QStringLiteral(
+    "/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff");
 
 const char homeSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
                        "<path d='M12 3l9 8h-3v9h-5v-6h-2v6H6v-9H3z' fill='#4af'/></svg>";
@@ -24,14 +25,15 @@ QStringList dumpedCharacters(const QByteArray &dump)
 {
     QStringList characters;
     const QRegularExpression line(
-        QStringLiteral("^font\\[0\\]\\.char\\[0x([0-9a-f]{2})\\] x=(\\d+) y=(\\d+) w=(\\d+) h=(\\d+)"),
+        QStringLiteral(
+            "^font\\[0\\]\\.char\\[0x([0-9a-f]{2})\\] x=(\\d+) y=(\\d+) w=(\\d+) h=(\\d+)"),
         QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = line.globalMatch(QString::fromUtf8(dump));
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         characters.append(QStringLiteral("%1 %2 %3 %4 %5")
-                              .arg(match.captured(1).toUpper(), match.captured(2), match.captured(3),
-                                  match.captured(4), match.captured(5)));
+                              .arg(match.captured(1).toUpper(), match.captured(2),
+                                  match.captured(3), match.captured(4), match.captured(5)));
     }
     return characters;
 }
@@ -73,7 +75,8 @@ private slots:
 private:
     ProgramRun run(const QStringList &arguments)
     {
-        return runProgram(QStringLiteral(LUMO_BINARY), expandFolders(arguments, *m_dir), m_dir->path());
+        return runProgram(
+            QStringLiteral(LUMO_BINARY), expandFolders(arguments, *m_dir), m_dir->path());
     }
     QString path(const QString &name) const { return m_dir->filePath("out/" + name); }
     void write(const QString &name, const QByteArray &bytes)
@@ -106,8 +109,7 @@ void TestLumoGlyphs::iconFontBuilds_data()
     QTest::addColumn<QString>("codePoints");
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("Font Awesome, one missing")
-        << awesome << "0xF000-0xF003, 0xF00F"
-        << QStringList({ "--key-start", "30" });
+        << awesome << "0xF000-0xF003, 0xF00F" << QStringList({ "--key-start", "30" });
     QTest::newRow("Material Icons WOFF") << materialWoff << "0xE88A, 0xE8B8" << QStringList();
 }
 
@@ -119,9 +121,10 @@ void TestLumoGlyphs::iconFontBuilds()
     QFETCH(QStringList, keys);
     if (!QFileInfo::exists(font))
         QSKIP("the icon font is not installed (scripts/install-deps installs it)");
-    const ProgramRun glyphs = run(QStringList({ "glyphs", "--font", font, "--codepoints",
-                                      codePoints, "--size", "32", "--add-to", "@out/p/lumo.prozaf" })
-        + keys);
+    const ProgramRun glyphs
+        = run(QStringList({ "glyphs", "--font", font, "--codepoints", codePoints, "--size", "32",
+                  "--add-to", "@out/p/lumo.prozaf" })
+            + keys);
     QCOMPARE(glyphs.exitCode, 0);
     QVERIFY(glyphs.out.startsWith("0\n"));
     QVERIFY2(glyphs.err.isEmpty() == !codePoints.contains("0xF00F"), glyphs.err.constData());
@@ -138,8 +141,8 @@ void TestLumoGlyphs::iconFontBuilds()
 
 void TestLumoGlyphs::svgIconsKeyedByName()
 {
-    const ProgramRun glyphs = run(
-        { "glyphs", "--svg", "@out/svg", "--size", "48", "--add-to", "@out/p/lumo.prozaf" });
+    const ProgramRun glyphs
+        = run({ "glyphs", "--svg", "@out/svg", "--size", "48", "--add-to", "@out/p/lumo.prozaf" });
     QCOMPARE(glyphs.exitCode, 0);
     QCOMPARE(glyphs.out, QByteArray("0\n41 - 0 0 48 48\n42 - 48 0 48 48\n"));
     QCOMPARE(run({ "zaf", "@out/p/lumo.prozaf", "-o", "@out/x.ZAF" }).exitCode, 0);
@@ -151,7 +154,7 @@ void TestLumoGlyphs::svgIconsKeyedByName()
 void TestLumoGlyphs::addsTheNextFontImage()
 {
     QCOMPARE(run({ "glyphs", "--svg", "@out/svg/41-home.svg", "--size", "16", "--add-to",
-                 "@out/p/lumo.prozaf" })
+                     "@out/p/lumo.prozaf" })
                  .out,
         QByteArray("0\n41 - 0 0 16 16\n"));
     const ProgramRun second = run({ "glyphs", "--svg", "@out/svg/42-dot.svg", "--size", "16",
@@ -181,12 +184,11 @@ void TestLumoGlyphs::refused_data()
     QTest::newRow("code point missing from the key map")
         << font + QStringList({ "--codepoints", "0xF002", "--keymap", "@out/keys.txt" })
         << "these characters get no key from 00 to FF: 0xF002";
-    QTest::newRow("unreadable font") << QStringList({ "--font", "@out/not-a-font.ttf", "--size",
-                                            "20", "--codepoints", "65" })
-                                     << "is not a font file that can be read";
+    QTest::newRow("unreadable font")
+        << QStringList({ "--font", "@out/not-a-font.ttf", "--size", "20", "--codepoints", "65" })
+        << "is not a font file that can be read";
     QTest::newRow("missing font") << QStringList({ "--font", "@out/none.ttf", "--size", "20",
-                                          "--codepoints", "65" })
-                                  << "cannot read the font file";
+        "--codepoints", "65" }) << "cannot read the font file";
     QTest::newRow("SVG that does not parse")
         << QStringList({ "--svg", "@out/svg/41-home.svg", "@out/broken.svg", "--size", "20" })
         << "cannot read these SVG files:";
@@ -197,8 +199,8 @@ void TestLumoGlyphs::refused_data()
                             << "a size of 0 pixels is not between 1 and 1024";
     QTest::newRow("absurd size") << QStringList({ "--svg", "@out/svg", "--size", "100000" })
                                  << "a size of 100000 pixels is not between 1 and 1024";
-    QTest::newRow("not a code point") << font + QStringList({ "--codepoints", "0xF000, home" })
-                                      << "'home' is not a code point";
+    QTest::newRow("not a code point")
+        << font + QStringList({ "--codepoints", "0xF000, home" }) << "'home' is not a code point";
 }
 
 // Nothing is written: no project, no picture.
@@ -221,13 +223,14 @@ void TestLumoGlyphs::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("neither font nor svg") << QStringList({ "--size", "20" });
-    QTest::newRow("both") << QStringList({ "--font", awesome, "--codepoints", "65", "--svg",
-        "@out/svg", "--size", "20" });
+    QTest::newRow("both") << QStringList(
+        { "--font", awesome, "--codepoints", "65", "--svg", "@out/svg", "--size", "20" });
     QTest::newRow("font without code points") << QStringList({ "--font", awesome, "--size", "20" });
     QTest::newRow("no size") << QStringList({ "--svg", "@out/svg" });
     QTest::newRow("key map with svg")
         << QStringList({ "--svg", "@out/svg", "--size", "20", "--keymap", "@out/keys.txt" });
-    QTest::newRow("bad colour") << QStringList({ "--svg", "@out/svg", "--size", "20", "--colour", "red" });
+    QTest::newRow("bad colour") << QStringList(
+        { "--svg", "@out/svg", "--size", "20", "--colour", "red" });
     QTest::newRow("bad key start")
         << QStringList({ "--svg", "@out/svg", "--size", "20", "--key-start", "100" });
 }

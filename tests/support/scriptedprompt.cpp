@@ -1,5 +1,7 @@
 #include "scriptedprompt.h"
 
+#include <QDialog>
+
 ScriptedPrompt::ScriptedPrompt()
     : m_previous(Prompt::install(this))
 {
@@ -78,4 +80,10 @@ QColor ScriptedPrompt::getColor(const QColor &, QWidget *, const QString &title)
 {
     const QVariant value = take(QStringLiteral("color"), title, QString(), QString());
     return value.userType() == QMetaType::QColor ? value.value<QColor>() : QColor();
+}
+
+bool ScriptedPrompt::runForm(QDialog *form)
+{
+    const QVariant value = take(QStringLiteral("form"), form->windowTitle(), QString(), QString());
+    return value.canConvert<FormScript>() && value.value<FormScript>()(form);
 }

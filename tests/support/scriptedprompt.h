@@ -4,6 +4,8 @@
 
 #include <QMetaType>
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +23,7 @@ public:
     };
     struct Dialog
     {
-        QString kind; // "open", "openMany", "save", "directory", "font", "color"
+        QString kind; // "open", "openMany", "save", "directory", "font", "color", "form"
         QString caption;
         QString dir;
         QString filter;
@@ -31,7 +33,8 @@ public:
     ~ScriptedPrompt() override;
 
     // The next dialog gets this answer; an empty text or list means cancel. A save question
-    // takes a SaveChoice (QVariant::fromValue); none prepared means cancel.
+    // takes a SaveChoice (QVariant::fromValue); a form takes a FormScript, which fills the
+    // form and says whether it is accepted. None prepared means cancel.
     void answer(const QVariant &value) { m_answers.append(value); }
 
     QList<Message> messages;
@@ -53,6 +56,7 @@ public:
         QWidget *parent, const QString &caption, const QString &dir) override;
     QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) override;
     QColor getColor(const QColor &initial, QWidget *parent, const QString &title) override;
+    bool runForm(QDialog *form) override;
 
 private:
     QVariant take(
@@ -62,7 +66,11 @@ private:
     Prompt *m_previous;
 };
 
+// Fills a form as a user would and answers whether it was accepted.
+using FormScript = std::function<bool(QDialog *form)>;
+
 Q_DECLARE_METATYPE(SaveChoice)
+Q_DECLARE_METATYPE(FormScript)
 
 // Every message the prompt recorded, as "kind|title|text".
 inline QStringList messages(const ScriptedPrompt &prompt)

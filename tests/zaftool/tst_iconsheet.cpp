@@ -9,7 +9,8 @@
 
 namespace {
 
-const QString awesome = QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf");
+const QString awesome
+    = QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf");
 
 // One glyph as the font renders it alone in `box` of a picture of `size`, its baseline at
 // the font's ascent below the box's top; the box cut out.
@@ -51,8 +52,8 @@ void TestIconSheet::codePoints_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QVector<uint>>("expected"); // empty: refused
-    QTest::newRow("range and single") << "0xF000-0xF002, 0xE001"
-                                      << QVector<uint>({ 0xF000, 0xF001, 0xF002, 0xE001 });
+    QTest::newRow("range and single")
+        << "0xF000-0xF002, 0xE001" << QVector<uint>({ 0xF000, 0xF001, 0xF002, 0xE001 });
     QTest::newRow("U+ and decimal, spaces") << "U+41 66" << QVector<uint>({ 0x41, 66 });
     QTest::newRow("range of one") << "0x30-0x30" << QVector<uint>({ 0x30 });
     QTest::newRow("empty") << "" << QVector<uint>();

@@ -116,6 +116,15 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: panel button") << "MainWindow"
                                        << "显示或隐藏字符编辑"
                                        << "show or hide character edit";
+    QTest::newRow("icon font: button") << "MainWindow"
+                                       << "添加图标字体（字体文件或SVG）"
+                                       << "add icon font (font file or SVG)";
+    QTest::newRow("icon font: form") << "DlgIconFont"
+                                     << "字符编码："
+                                     << "code points:";
+    QTest::newRow("icon font: refusal") << "IconSheet"
+                                        << "键值重复：%1"
+                                        << "keys given twice: %1";
     QTest::newRow("new: stop adding") << "MainWindow"
                                       << "停止添加"
                                       << "Stop adding";

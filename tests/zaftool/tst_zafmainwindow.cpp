@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "drawscene.h"
+#include "dlgiconfont.h"
 #include "drawview.h"
 #include "filebytes.h"
 #include "frmpropertyedit.h"
@@ -11,12 +12,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -54,6 +58,8 @@ private slots:
     void englishTexts();
     void longWorkReportsProgress();
     void addingStopsFromTheProgressDialog();
+    void iconFontIsOneUndoStep();
+    void iconFontFormRefusesWhatItCannotRead();
     void startUpDialog_data();
     void startUpDialog();
     void damagedProjectOpensWithWarning();
@@ -360,6 +366,71 @@ void TestZafMainWindow::addingStopsFromTheProgressDialog()
     QVERIFY(!generating.isEmpty());
     auto *dialog = m_window->findChild<QProgressDialog *>(QStringLiteral("progressDialog"));
     QVERIFY(!dialog->findChild<QPushButton *>() || dialog->findChild<QPushButton *>()->isHidden());
+}
+
+// SVG icons become one font image with a character each, keyed by their file names; undo
+// takes the font image and its picture away, redo brings the same one back.
+void TestZafMainWindow::iconFontIsOneUndoStep()
+{
+    const QString icons = m_p->dir.filePath(QStringLiteral("icons"));
+    QVERIFY(QDir().mkpath(icons));
+    const QStringList svgs = { icons + "/41-a.svg", icons + "/42-b.svg" };
+    for (const QString &svg : svgs) {
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'>"
+                   "<circle cx='4' cy='4' r='3' fill='white'/></svg>");
+    }
+    m_p->prompt.answer(m_p->project);
+    m_p->prompt.answer(QVariant::fromValue(FormScript([&svgs](QDialog *dialog) {
+        auto *form = qobject_cast<DlgIconFont *>(dialog);
+        form->radioSvg->setChecked(true);
+        form->editSvgFiles->setText(svgs.join(';'));
+        form->spinSize->setValue(24);
+        form->radioKeyNames->setChecked(true);
+        form->accept();
+        return form->result() == QDialog::Accepted;
+    })));
+    m_window->btnIconFont->click();
+    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 0 }));
+    FontScene *scene = m_window->workspace()->fontImages.at(0)->scene;
+    QStringList keys;
+    for (GraphicsRectItem *item : characters(scene))
+        keys.append(QString::number(characterFields(item)->asc, 16));
+    keys.sort();
+    QCOMPARE(keys, QStringList({ "41", "42" }));
+    const QString picture = m_p->project + QStringLiteral("/images/0.jpg");
+    QVERIFY(QFile::exists(picture));
+    QCOMPARE(m_window->undoStack()->count(), 1);
+
+    m_window->actionUndo->trigger();
+    QVERIFY(m_window->workspace()->fontImages.empty());
+    QVERIFY(!QFile::exists(picture));
+    QCOMPARE(m_window->tableWidget->rowCount(), 0);
+    m_window->actionRedo->trigger();
+    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 0 }));
+    QCOMPARE(m_window->workspace()->fontImages.at(0)->scene, scene);
+    QVERIFY(QFile::exists(picture));
+    QCOMPARE(m_window->tableWidget->rowCount(), 1);
+}
+
+// A form that cannot be read stays open with the reason; nothing is added.
+void TestZafMainWindow::iconFontFormRefusesWhatItCannotRead()
+{
+    m_p->prompt.answer(m_p->project);
+    QString warning;
+    m_p->prompt.answer(QVariant::fromValue(FormScript([this, &warning](QDialog *dialog) {
+        auto *form = qobject_cast<DlgIconFont *>(dialog);
+        form->radioFontFile->setChecked(true);
+        form->editFontFile->setText(QStringLiteral("/no/such/font.ttf"));
+        form->editCodePoints->setText(QStringLiteral("0xF000, home"));
+        form->accept();
+        warning = messages(m_p->prompt).value(0);
+        return form->result() == QDialog::Accepted;
+    })));
+    m_window->btnIconFont->click();
+    QVERIFY2(warning.contains(QStringLiteral("“home”不是字符编码或编码范围")), qPrintable(warning));
+    QVERIFY(m_window->workspace()->fontImages.empty());
 }
 
 void TestZafMainWindow::startUpDialog_data()

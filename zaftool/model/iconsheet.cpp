@@ -97,8 +97,8 @@ QString assignKeys(const IconKeys &keys, QVector<IconCharacter> *characters)
     QStringList collisions;
     for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
         if (it.value().size() > 1)
-            collisions.append(QStringLiteral("0x%1: %2").arg(hexKey(it.key()),
-                it.value().join(QLatin1String(", "))));
+            collisions.append(QStringLiteral("0x%1: %2")
+                                  .arg(hexKey(it.key()), it.value().join(QLatin1String(", "))));
     }
     if (!collisions.isEmpty())
         return sheetRefusal("键值重复：%1", collisions.join(QLatin1String("; ")));
@@ -114,7 +114,8 @@ QString tooMany(int count)
 // Cells of the grid, each `cell` large, filled row by row.
 QPoint cellOrigin(int index, const QSize &cell)
 {
-    return QPoint(index % iconSheetColumns * cell.width(), index / iconSheetColumns * cell.height());
+    return QPoint(
+        index % iconSheetColumns * cell.width(), index / iconSheetColumns * cell.height());
 }
 
 QSize gridSize(int count, const QSize &cell)
@@ -144,12 +145,14 @@ QRawFont loadFont(const IconSheetRequest &request, QString *refusal)
     QByteArray bytes;
     QString error;
     if (!readWholeFile(request.fontFile, &bytes, &error)) {
-        *refusal = sheetRefusal("无法读取字体文件 %1", QStringLiteral("'%1': %2").arg(request.fontFile, error));
+        *refusal = sheetRefusal(
+            "无法读取字体文件 %1", QStringLiteral("'%1': %2").arg(request.fontFile, error));
         return QRawFont();
     }
     const QRawFont raw(bytes, request.size);
     if (!raw.isValid())
-        *refusal = sheetRefusal("%1 不是可读取的字体文件", QStringLiteral("'%1'").arg(request.fontFile));
+        *refusal
+            = sheetRefusal("%1 不是可读取的字体文件", QStringLiteral("'%1'").arg(request.fontFile));
     return raw;
 }
 
@@ -169,7 +172,8 @@ IconSheet fontSheet(const IconSheetRequest &request)
             sheet.missing.append(codePoint);
             continue;
         }
-        const QVector<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        const QVector<quint32> indexes
+            = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
         IconCharacter character;
         character.codePoint = codePoint;
         sheet.characters.append(character);
@@ -192,7 +196,8 @@ IconSheet fontSheet(const IconSheetRequest &request)
     QRectF reach(0, -ascent, 1, lineHeight);
     for (int i = 0; i < glyphs.size(); ++i)
         reach |= font.boundingRect(glyphs[i]) | QRectF(0, -ascent, advances[i], lineHeight);
-    const QPoint boxInCell(1 + int(std::ceil(-reach.left())), 1 + int(std::ceil(-reach.top() - ascent)));
+    const QPoint boxInCell(
+        1 + int(std::ceil(-reach.left())), 1 + int(std::ceil(-reach.top() - ascent)));
     const QSize cell(boxInCell.x() + int(std::ceil(reach.right())) + 1,
         boxInCell.y() + int(std::ceil(ascent + reach.bottom())) + 1);
     for (int i = 0; i < sheet.characters.size(); ++i)
@@ -286,14 +291,15 @@ IconSheet svgSheet(const IconSheetRequest &request)
 bool parseCodePoints(const QString &list, QVector<uint> *codePoints, QString *error)
 {
     codePoints->clear();
-    const QStringList parts = list.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    const QStringList parts
+        = list.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         const int dash = part.indexOf(QLatin1Char('-'));
         uint first = 0;
         uint last = 0;
-        const bool read = dash < 0 ? readCodePoint(part, &first) && readCodePoint(part, &last)
-                                   : readCodePoint(part.left(dash), &first)
-                && readCodePoint(part.mid(dash + 1), &last);
+        const bool read = dash < 0
+            ? readCodePoint(part, &first) && readCodePoint(part, &last)
+            : readCodePoint(part.left(dash), &first) && readCodePoint(part.mid(dash + 1), &last);
         if (!read || last < first) {
             *error = sheetRefusal("“%1”不是字符编码或编码范围", part);
             return false;
@@ -319,7 +325,9 @@ bool parseKeyMap(const QByteArray &text, QMap<uint, int> *keys, QString *error)
     const QList<QByteArray> lines = text.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString line = QString::fromUtf8(lines[i]);
-        line = line.left(line.indexOf(QLatin1Char('#')) < 0 ? line.size() : line.indexOf(QLatin1Char('#'))).trimmed();
+        line = line.left(line.indexOf(QLatin1Char('#')) < 0 ? line.size()
+                                                            : line.indexOf(QLatin1Char('#')))
+                   .trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
@@ -329,7 +337,8 @@ bool parseKeyMap(const QByteArray &text, QMap<uint, int> *keys, QString *error)
             keyText = keyText.mid(2);
         bool keyRead = false;
         const int key = keyText.toInt(&keyRead, 16);
-        if (fields.size() != 2 || !readCodePoint(fields[0], &codePoint) || !keyRead || key < 0 || key > 0xFF || keyText.size() > 2) {
+        if (fields.size() != 2 || !readCodePoint(fields[0], &codePoint) || !keyRead || key < 0
+            || key > 0xFF || keyText.size() > 2) {
             *error = sheetRefusal("键值表第%1行不是“编码 键值”", QString::number(i + 1));
             return false;
         }
@@ -340,14 +349,18 @@ bool parseKeyMap(const QByteArray &text, QMap<uint, int> *keys, QString *error)
 
 QString codePointText(uint codePoint)
 {
-    return QStringLiteral("0x%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("0x%1")
+        .arg(codePoint, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
 }
 
 IconSheet makeIconSheet(const IconSheetRequest &request)
 {
     IconSheet sheet;
     if (request.size < 1 || request.size > iconSheetLargestSize) {
-        sheet.refusal = sheetRefusal("字符大小%1像素不在1到1024之间", QString::number(request.size));
+        sheet.refusal
+            = sheetRefusal("字符大小%1像素不在1到1024之间", QString::number(request.size));
         return sheet;
     }
     sheet = request.svgFiles.isEmpty() ? fontSheet(request) : svgSheet(request);

@@ -250,6 +250,29 @@ void ZafWorkspace::deleteFontImages(const QList<int> &numbers)
         emit edited();
 }
 
+std::unique_ptr<FontImage> ZafWorkspace::takeFontImage(int number)
+{
+    const auto it = fontImages.find(number);
+    if (it == fontImages.end())
+        return nullptr;
+    // The view lets go of the scene before it leaves.
+    emit sceneShown(nullptr);
+    std::unique_ptr<FontImage> image = std::move(it->second);
+    fontImages.erase(it);
+    emit tableChanged();
+    if (!fontImages.empty())
+        addScene(fontImages.begin()->first);
+    return image;
+}
+
+void ZafWorkspace::restoreFontImage(std::unique_ptr<FontImage> image)
+{
+    const int number = image->number;
+    fontImages[number] = std::move(image);
+    emit tableChanged();
+    addScene(number);
+}
+
 FontImageRow ZafWorkspace::tableRow(const FontImage &image)
 {
     FontImageRow row;

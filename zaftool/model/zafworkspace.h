@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontimage.h"
+#include "iconsheet.h"
 #include "projectcheck.h"
 #include "zafwriter.h"
 
@@ -115,6 +116,17 @@ public:
     void getStandardFont();
     // Adds the standard font image `key` for `file`, replacing one with that number.
     void addFont(const QFont &font, int key, const QString &file);
+
+    // The sheet the add-icon-font command asks for, reported as long work; a refusal or
+    // the code points the font lacks are told. A sheet that is not ok() adds nothing.
+    IconSheet makeIconSheet(const IconSheetRequest &request);
+    // Stores `sheet` as the next font image and shows it; returns its number, or -1 after
+    // a warning saying why nothing was added.
+    int addIconSheet(const IconSheet &sheet);
+    // Font image `number` out of the project, its scene and characters whole; its stored
+    // picture stays. For an undo step, which gives it back with restoreFontImage().
+    std::unique_ptr<FontImage> takeFontImage(int number);
+    void restoreFontImage(std::unique_ptr<FontImage> image);
 
     // The characters of `scene`: its rectangles in stacking order, topmost first, without
     // the background, handles and group members.

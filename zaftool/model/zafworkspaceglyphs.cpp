@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "glyphencoder.h"
+#include "iconfontimage.h"
 #include "glyphscanner.h"
 #include "glyphscene.h"
 #include "picturenumber.h"
@@ -97,4 +98,40 @@ void ZafWorkspace::addFont(const QFont &font, int key, const QString &file)
     if (fontImages.count(key))
         emit sceneShown(nullptr);
     fontImages[key] = std::move(image);
+}
+
+IconSheet ZafWorkspace::makeIconSheet(const IconSheetRequest &request)
+{
+    emit progress(0, 1, tr("添加图标字体"));
+    const IconSheet sheet = ::makeIconSheet(request);
+    emit progress(1, 1, QString());
+    if (!sheet.ok()) {
+        Prompt::current().warning(m_dialogParent, tr("提示"), sheet.refusal);
+        return sheet;
+    }
+    if (!sheet.missing.isEmpty()) {
+        QStringList names;
+        for (uint codePoint : sheet.missing)
+            names.append(codePointText(codePoint));
+        Prompt::current().information(m_dialogParent, tr("提示"),
+            tr("字体中没有这些字符，已跳过：%1").arg(names.join(QLatin1String(", "))));
+    }
+    return sheet;
+}
+
+int ZafWorkspace::addIconSheet(const IconSheet &sheet)
+{
+    if (projectPath.isEmpty() && !newpro())
+        return -1;
+    const IconFontImage added = addIconFontImage(&fontImages, GlyphFolders::forProject(projectPath),
+        sheet, [this](int number, const QFileInfo &picture) {
+            return createScene(number, 1, 32, picture);
+        });
+    if (added.number < 0) {
+        Prompt::current().warning(m_dialogParent, tr("提示"), added.error);
+        return -1;
+    }
+    emit tableChanged();
+    addScene(added.number);
+    return added.number;
 }

@@ -397,6 +397,14 @@ The icons and title images were drawn for this project by its own drawing progra
         <source>显示或隐藏字符编辑</source>
         <translation>show or hide character edit</translation>
     </message>
+    <message>
+        <source>添加图标字体（字体文件或SVG）</source>
+        <translation>add icon font (font file or SVG)</translation>
+    </message>
+    <message>
+        <source>添加图标字体 %1</source>
+        <translation>add icon font %1</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>
@@ -550,6 +558,14 @@ The rest is loaded; saving writes what is loaded now.</translation>
         <source>生成ZAF文件</source>
         <translation>generate ZAF file</translation>
     </message>
+    <message>
+        <source>添加图标字体</source>
+        <translation>add icon font</translation>
+    </message>
+    <message>
+        <source>字体中没有这些字符，已跳过：%1</source>
+        <translation>the font has no glyph for these characters; skipped: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZafWriter</name>
@@ -671,6 +687,117 @@ The rest is loaded; saving writes what is loaded now.</translation>
     <message>
         <source>键值重复：%1</source>
         <translation>keys given twice: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DlgIconFont</name>
+    <message>
+        <source>SVG图标 (*.svg)</source>
+        <translation>SVG icons (*.svg)</translation>
+    </message>
+    <message>
+        <source>SVG文件</source>
+        <translation>SVG files</translation>
+    </message>
+    <message>
+        <source>SVG文件名开头的十六进制数（41-home.svg → 41）</source>
+        <translation>the hex number at the start of each SVG file name (41-home.svg → 41)</translation>
+    </message>
+    <message>
+        <source>图标来源</source>
+        <translation>icons from</translation>
+    </message>
+    <message>
+        <source>外观</source>
+        <translation>look</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>size:</translation>
+    </message>
+    <message>
+        <source>字体 (*.ttf *.otf *.woff *.woff2)</source>
+        <translation>Fonts (*.ttf *.otf *.woff *.woff2)</translation>
+    </message>
+    <message>
+        <source>字体文件</source>
+        <translation>font file</translation>
+    </message>
+    <message>
+        <source>字符编码：</source>
+        <translation>code points:</translation>
+    </message>
+    <message>
+        <source>已安装的字体</source>
+        <translation>installed font</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>文件以分号分隔</source>
+        <translation>files separated by semicolons</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;所有文件 (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>无法读取键值表 %1：%2</source>
+        <translation>cannot read the key map %1: %2</translation>
+    </message>
+    <message>
+        <source>每行“编码 键值”，例如 0xF015 41</source>
+        <translation>one &apos;codepoint key&apos; a line, e.g. 0xF015 41</translation>
+    </message>
+    <message>
+        <source>添加图标字体</source>
+        <translation>add icon font</translation>
+    </message>
+    <message>
+        <source>背景：</source>
+        <translation>background:</translation>
+    </message>
+    <message>
+        <source>请选择SVG文件</source>
+        <translation>choose SVG files</translation>
+    </message>
+    <message>
+        <source>请选择字体文件</source>
+        <translation>choose a font file</translation>
+    </message>
+    <message>
+        <source>连续，从</source>
+        <translation>consecutive from</translation>
+    </message>
+    <message>
+        <source>选择SVG文件</source>
+        <translation>choose SVG files</translation>
+    </message>
+    <message>
+        <source>选择字体文件</source>
+        <translation>choose a font file</translation>
+    </message>
+    <message>
+        <source>选择键值表文件</source>
+        <translation>choose a key map file</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>choose a colour</translation>
+    </message>
+    <message>
+        <source>键值</source>
+        <translation>keys</translation>
+    </message>
+    <message>
+        <source>键值表文件</source>
+        <translation>key map file</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>colour:</translation>
     </message>
 </context>
 </TS>
