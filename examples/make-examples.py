@@ -5,8 +5,11 @@ Usage: examples/make-examples.py BUILD/bin/lumo
 
 Writes examples/zaf (an icon-font project: three glyph sheets, characters found by lumo scan
 and keyed in reading order), examples/touch (a touch project: three pages whose areas jump
-between them) and examples/kpx (the touch file 13.bin built by lumo hmi, and a variable file
-14.bin). Pictures are drawn here pixel by pixel, so the script needs nothing but Python.
+between them), examples/kpx (the touch file 13.bin built by lumo hmi, and a variable file
+14.bin) and examples/iconfont (an icon-font project made by lumo glyphs from Debian's icon
+fonts, fonts-font-awesome and fonts-material-design-icons-iconfont). Pictures are drawn here
+pixel by pixel, so the script needs nothing but Python and, for the icon fonts, those two
+packages.
 """
 import math
 import os
@@ -195,6 +198,39 @@ def make_kpx(lumo):
         out.write(bytes(table + body))
 
 
+AWESOME = '/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf'
+MATERIAL = '/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf'
+
+
+def make_iconfont(lumo):
+    """Font image 0: sixteen Font Awesome icons keyed from 0x41 ('A'); font image 1: six
+    Material Icons keyed by a key map. The pictures are named relative to the project."""
+    folder = os.path.join(HERE, 'iconfont')
+    if os.path.isdir(folder):
+        for name in ('lumo.prozaf', 'temp.bmp'):
+            if os.path.exists(os.path.join(folder, name)):
+                os.remove(os.path.join(folder, name))
+        images = os.path.join(folder, 'images')
+        for name in os.listdir(images) if os.path.isdir(images) else []:
+            os.remove(os.path.join(images, name))
+    os.makedirs(folder, exist_ok=True)
+    project = os.path.join(folder, 'lumo.prozaf')
+    run(lumo, 'glyphs', '--font', AWESOME, '--codepoints', '0xF000-0xF00E, 0xF015',
+        '--size', '32', '--key-start', '41', '--add-to', project)
+    keymap = os.path.join(folder, 'keys.txt')
+    with open(keymap, 'w') as out:
+        out.write('# Material Icons: code point, key\n'
+                  '0xE88A 30  # home\n0xE8B8 31  # settings\n0xE5CD 32  # close\n'
+                  '0xE5CA 33  # check\n0xE145 34  # add\n0xE15B 35  # remove\n')
+    run(lumo, 'glyphs', '--font', MATERIAL, '--codepoints', '0xE88A, 0xE8B8, 0xE5CD, 0xE5CA, 0xE145, 0xE15B',
+        '--size', '48', '--colour', '40C0FF', '--keymap', keymap, '--add-to', project)
+    os.remove(os.path.join(folder, 'temp.bmp'))
+    with open(project) as source:
+        text = source.read().replace(folder + '/', '')
+    with open(project, 'w') as out:
+        out.write(text)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -202,6 +238,7 @@ def main():
     make_zaf(lumo)
     make_touch(lumo)
     make_kpx(lumo)
+    make_iconfont(lumo)
 
 
 if __name__ == '__main__':

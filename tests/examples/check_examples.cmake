@@ -32,6 +32,18 @@ if(NOT count EQUAL 24)
     message(FATAL_ERROR "expected 24 characters keyed 0x30 ... 0x37, found ${count}")
 endif()
 
+# The icon-font example made by lumo glyphs: Font Awesome keyed from 0x41, Material Icons
+# keyed by its key map.
+lumo(zaf "${EXAMPLES}/iconfont/lumo.prozaf" -o "${OUT}/iconfont.ZAF")
+lumo(dump "${OUT}/iconfont.ZAF")
+expect("${output}" "format zaf" "header.fonts 2" "font[0].chars 16" "font[1].chars 6")
+foreach(key 41 50 30 35)
+    string(FIND "${output}" "char[0x${key}]" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the icon-font example has no character 0x${key}")
+    endif()
+endforeach()
+
 lumo(hmi "${EXAMPLES}/touch/LMprj.hmi" -o "${OUT}/HmiConfig.bin")
 lumo(dump "${OUT}/HmiConfig.bin")
 expect("${output}" "format hmi" "records 5"
