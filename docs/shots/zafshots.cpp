@@ -1,8 +1,10 @@
 // The icon-font tool's pictures for the guide: ZAFTOOL_SHOTS OUTPUT_FOLDER EXAMPLES_FOLDER
 #include <QGraphicsItem>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "character.h"
+#include "dlgiconfont.h"
 #include "dlgnewpro.h"
 #include "fontscene.h"
 #include "drawscene.h"
@@ -48,6 +50,19 @@ int main(int argc, char **argv)
             QStringLiteral("/home/me/panel/arrows/arrows.prozaf") });
     ok = shoot(&startUp, startUp.sizeHint(), out, QStringLiteral("zaftool-startup.png")) && ok;
     startUp.close();
+
+    // The add-icon-font form filled for the Font Awesome sheet of the icon-font example,
+    // and the example open with that sheet shown.
+    DlgIconFont form(&window);
+    form.editFontFile->setText(
+        QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"));
+    form.editCodePoints->setText(QStringLiteral("0xF000-0xF00E, 0xF015"));
+    form.editKeyStart->setText(QStringLiteral("41"));
+    ok = shoot(&form, form.sizeHint(), out, QStringLiteral("zaftool-iconfont-form.png")) && ok;
+    form.close();
+    window.workspace()->loadFile(
+        QString::fromLocal8Bit(argv[2]) + QStringLiteral("/iconfont/lumo.prozaf"));
+    ok = shoot(&window, QSize(1440, 820), out, QStringLiteral("zaftool-iconfont.png")) && ok;
     QApplication::processEvents();
     return ok ? 0 : 1;
 }
