@@ -119,8 +119,9 @@ QWidget *DlgIconFont::keyBox()
     editKeyMap->setToolTip(tr("每行“编码 键值”，例如 0xF015 41"));
     btnKeyMap = named(new QPushButton(QStringLiteral("…"), box), "btnKeyMap");
     form->addRow(row(radioKeyMap, editKeyMap, btnKeyMap));
-    radioKeyNames = named(new QRadioButton(tr("SVG文件名开头的十六进制数（41-home.svg → 41）"), box),
-        "radioKeyNames");
+    radioKeyNames
+        = named(new QRadioButton(tr("SVG文件名开头的十六进制数（41-home.svg → 41）"), box),
+            "radioKeyNames");
     form->addRow(radioKeyNames);
     auto *keys = new QButtonGroup(box);
     radioKeyStart->setChecked(true);
@@ -134,8 +135,8 @@ QWidget *DlgIconFont::keyBox()
 
 void DlgIconFont::chooseFontFile()
 {
-    const QString file = Prompt::current().getOpenFileName(this, tr("选择字体文件"), QString(),
-        tr("字体 (*.ttf *.otf *.woff *.woff2)"));
+    const QString file = Prompt::current().getOpenFileName(
+        this, tr("选择字体文件"), QString(), tr("字体 (*.ttf *.otf *.woff *.woff2)"));
     if (!file.isEmpty())
         editFontFile->setText(file);
 }
