@@ -10,11 +10,13 @@
 
 #include "commandline.h"
 #include "dumpcommand.h"
+#include "flowcommand.h"
 #include "glyphscommand.h"
 #include "hmicommand.h"
 #include "jpegcommand.h"
 #include "kpxbuilder.h"
 #include "kpxcommand.h"
+#include "rendercommand.h"
 #include "scancommand.h"
 #include "zafcommand.h"
 #include "zafwriter.h"
@@ -30,6 +32,10 @@ const Subcommand subcommands[] = {
     { "hmi", "Build the touch configuration file of a touch project.", runHmi, true },
     { "dump", "Print the fields of a .ZAF, .KPX or touch configuration file.", runDump },
     { "glyphs", "Add a font image made from an icon font or SVG icons to a project.", runGlyphs,
+        true },
+    { "render", "Draw the characters of a .ZAF file or the pages of a touch file.", runRender,
+        true },
+    { "flow", "Draw the page graph of a touch project or touch configuration file.", runFlow,
         true },
 };
 
