@@ -8,6 +8,7 @@
 #include <QTextCodec>
 #include <QTranslator>
 
+#include "checkcommand.h"
 #include "commandline.h"
 #include "dumpcommand.h"
 #include "flowcommand.h"
@@ -37,6 +38,8 @@ const Subcommand subcommands[] = {
         true },
     { "flow", "Draw the page graph of a touch project or touch configuration file.", runFlow,
         true },
+    { "check", "Find what breaks the screen in projects and files, before the module does.",
+        runCheck, true },
 };
 
 const Subcommand *findSubcommand(const QString &name)

@@ -1,0 +1,101 @@
+#include "checkcommand.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+
+#include "checkinputs.h"
+#include "commandline.h"
+#include "kpxcheck.h"
+
+namespace {
+
+const char usageLine[] = "lumo check INPUT... [--start N] [--werror] [--format text|json]";
+
+void addOptions(QCommandLineParser *parser)
+{
+    parser->setApplicationDescription(QStringLiteral(
+        "Checks icon-font projects (.prozaf), touch projects (.hmi), touch configuration "
+        "files (HmiConfig.bin, the 13 file), variable files (the 14 file) and KPX files, "
+        "alone and against each other, for what builds but breaks the screen. Prints one "
+        "finding per line: 'error|warning FILE: WHERE: MESSAGE'. An error is what the tools "
+        "refuse to build or read; a warning builds but shows wrong on the module. Exits 0 "
+        "without errors, 1 with an error (or a warning under --werror)."));
+    parser->addPositionalArgument(QStringLiteral("inputs"),
+        QStringLiteral("The projects and files to check, in any mix."), QStringLiteral("INPUT..."));
+    parser->addOption({ QStringLiteral("start"),
+        QStringLiteral("The page the module shows at power-on (default 0)."),
+        QStringLiteral("n") });
+    parser->addOption({ QStringLiteral("werror"),
+        QStringLiteral("Treat warnings as errors for the exit status.") });
+    parser->addOption({ QStringLiteral("format"),
+        QStringLiteral("text (default), or json: one JSON object per finding and line."),
+        QStringLiteral("text|json") });
+}
+
+// A KPX file is checked against every touch file given with it.
+Findings crossChecks(const QVector<CheckInput> &inputs)
+{
+    Findings findings;
+    for (const CheckInput &kpx : inputs) {
+        if (kpx.kind != CheckInput::KpxFile)
+            continue;
+        for (const CheckInput &touch : inputs) {
+            if (touch.kind == CheckInput::TouchFile)
+                findings += checkKpxTouchRecords(kpx.bytes, kpx.name, touch.bytes, touch.name);
+        }
+    }
+    return findings;
+}
+
+bool printFindings(const Findings &findings, bool json, QString *error)
+{
+    QByteArray text;
+    for (const Finding &finding : findings) {
+        text += json ? findingJson(finding) : findingText(finding).toUtf8();
+        text += '\n';
+    }
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return flushStandardOutput(error);
+}
+
+} // namespace
+
+int runCheck(const QString &command, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(&parser);
+    const int parsed = parseSubcommand(parser, command, arguments, QLatin1String(usageLine));
+    if (parsed >= 0)
+        return parsed;
+    const QStringList names = parser.positionalArguments();
+    if (names.isEmpty())
+        return usageError(command, QStringLiteral("no input given"));
+    qint64 start = 0;
+    if (parser.isSet(QStringLiteral("start"))
+        && !parseDecimal(parser.value(QStringLiteral("start")), 0, 65535, &start))
+        return usageError(command,
+            QStringLiteral("--start takes a page number from 0 to 65535, not '%1'")
+                .arg(parser.value(QStringLiteral("start"))));
+    const QString format = parser.value(QStringLiteral("format"));
+    if (!format.isEmpty() && format != QLatin1String("text") && format != QLatin1String("json"))
+        return usageError(
+            command, QStringLiteral("--format takes text or json, not '%1'").arg(format));
+
+    QVector<CheckInput> inputs;
+    Findings findings;
+    for (const QString &name : names) {
+        inputs.append(readCheckInput(name));
+        findings += checkInputAlone(inputs.last(), int(start));
+    }
+    findings += crossChecks(inputs);
+
+    QString error;
+    if (!printFindings(findings, format == QLatin1String("json"), &error)) {
+        printError(command, QStringLiteral("cannot write standard output: %1").arg(error));
+        return ExitRefused;
+    }
+    const bool failed
+        = hasErrors(findings) || (parser.isSet(QStringLiteral("werror")) && !findings.isEmpty());
+    return failed ? ExitRefused : ExitOk;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMap>
+#include <QSize>
+#include <QVector>
+
+#include "finding.h"
+
+// One touch area as a check sees it: as drawn in a project (before the writer drops or
+// truncates anything) or as read back from a touch configuration file.
+struct CheckedArea
+{
+    int page = 0;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    int jumpPage = -1; // -1 for none
+    int pressedPage = -1; // -1 for none
+    int command = -1; // -1 (written FF FF) for none
+    int shape = -1; // index among its page's shapes in stacking order; -1 in a file
+};
+
+// The areas of every page, each page's in the order the module searches them (topmost
+// first), pages ascending; and the size of each page's picture where it is known.
+struct CheckedPages
+{
+    QVector<CheckedArea> areas;
+    QMap<int, QSize> pictures;
+};
+
+// Areas the writer drops (no pixel), areas reaching outside their page picture, areas
+// hidden under an area the module finds first, and one command sent by several areas of a
+// page. All are warnings; `file` names the input in every finding.
+Findings checkTouchAreas(const CheckedPages &pages, const QString &file);
+
+// "page 2, area at (40, 180)": where a finding about `area` lies.
+QString areaWhere(const CheckedArea &area);

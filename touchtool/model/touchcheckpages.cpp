@@ -1,0 +1,43 @@
+#include "touchcheckpages.h"
+
+#include <QGraphicsItemGroup>
+
+#include "drawtypes.h"
+#include "graphicsitem.h"
+#include "pagescene.h"
+#include "toucharea.h"
+
+CheckedPages checkedProjectPages(const PageMap &pages)
+{
+    CheckedPages checked;
+    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+        PageScene *scene = it.value()->scene;
+        if (!scene->sceneRect().isEmpty())
+            checked.pictures.insert(it.key(), scene->sceneRect().size().toSize());
+        int shapeIndex = -1;
+        for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+            if (item->type() != ShapeType)
+                continue;
+            ++shapeIndex;
+            // Areas in a group reach no record; they are not the module's areas.
+            if (dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+                continue;
+            const auto *shape = dynamic_cast<const GraphicsItem *>(item);
+            const TouchFields *fields = touchFields(item);
+            if (!shape || !fields)
+                continue;
+            CheckedArea area;
+            area.page = it.key();
+            area.x = shape->pos().x();
+            area.y = shape->pos().y();
+            area.width = shape->width();
+            area.height = shape->height();
+            area.jumpPage = fields->picNum;
+            area.pressedPage = fields->pressedPage;
+            area.command = fields->command;
+            area.shape = shapeIndex;
+            checked.areas.append(area);
+        }
+    }
+    return checked;
+}

@@ -1,0 +1,257 @@
+#include "zafcheck.h"
+
+#include <cmath>
+
+#include <QGraphicsItem>
+#include <QImage>
+
+#include "character.h"
+#include "drawtypes.h"
+#include "filebytes.h"
+#include "graphicsitem.h"
+#include "jpegencoder.h"
+#include "zafwriter.h"
+
+namespace {
+
+constexpr int kMaxFontImages = 1020;
+constexpr int kPictureLengthLimit = 1 << 24; // three bytes in the descriptor
+constexpr int kScanOffsetLimit = 1 << 16; // two bytes in the descriptor
+
+// The writer takes only characters at the top level of their scene.
+bool inGroup(const QGraphicsItem *item)
+{
+    const QGraphicsItem *parent = item->parentItem();
+    return parent && parent->type() == GroupType;
+}
+
+class FontImageCheck
+{
+public:
+    FontImageCheck(const FontImage &image, const QString &file, Findings *findings)
+        : m_image(image)
+        , m_file(file)
+        , m_findings(findings)
+    {
+        for (QGraphicsItem *item : image.scene->items()) {
+            if (item->type() == ShapeType)
+                m_shapes.append(item);
+        }
+    }
+
+    void run()
+    {
+        picture();
+        settings();
+        for (int i = 0; i < m_shapes.size(); ++i)
+            character(i);
+        keys();
+        overlaps();
+    }
+
+private:
+    QString where() const { return QStringLiteral("font image %1").arg(m_image.number); }
+    QString place(int shape) const
+    {
+        const QPointF position = m_shapes.at(shape)->scenePos();
+        return QStringLiteral("(%1, %2)").arg(position.x()).arg(position.y());
+    }
+    int key(int shape) const
+    {
+        const CharacterFields *fields = characterFields(m_shapes.at(shape));
+        return fields ? fields->asc : 0;
+    }
+    QString characterWhere(int shape) const
+    {
+        return where()
+            + QStringLiteral(", character 0x%1 at %2")
+                  .arg(key(shape), 2, 16, QLatin1Char('0'))
+                  .arg(place(shape));
+    }
+
+    void add(Finding::Severity severity, const QString &where, const QString &message,
+        const QVector<int> &shapes = {})
+    {
+        Finding finding;
+        finding.severity = severity;
+        finding.file = m_file;
+        finding.where = where;
+        finding.message = message;
+        finding.group = m_image.number;
+        finding.shapes = shapes;
+        m_findings->append(finding);
+    }
+
+    QString pictureName() const { return m_image.file.filePath(); }
+
+    void picture()
+    {
+        QByteArray bytes;
+        QString error;
+        if (!readWholeFile(m_image.file.absoluteFilePath(), &bytes, &error)) {
+            add(Finding::Error, where(),
+                QStringLiteral("cannot read picture '%1': %2").arg(pictureName(), error));
+            return;
+        }
+        const PreparedJpeg prepared = getJpg(bytes, 0, m_image.scene->encryptionKey);
+        if (prepared.problem != ZafProblem::None) {
+            add(Finding::Error, where(),
+                QStringLiteral("picture '%1': %2")
+                    .arg(pictureName(), zafJpegProblemText(prepared.problem)));
+            return;
+        }
+        if (prepared.fileLen >= kPictureLengthLimit)
+            add(Finding::Error, where(),
+                QStringLiteral("picture '%1' takes %2 bytes in the file, which holds less than "
+                               "16 MiB per picture")
+                    .arg(pictureName())
+                    .arg(prepared.fileLen));
+        if (prepared.fileHeadLen >= kScanOffsetLimit)
+            add(Finding::Error, where(),
+                QStringLiteral("picture '%1' starts its scan data at byte %2, the file holds "
+                               "less than 64 KiB")
+                    .arg(pictureName())
+                    .arg(prepared.fileHeadLen));
+        if (QImage::fromData(bytes).isNull())
+            add(Finding::Warning, where(),
+                QStringLiteral("picture '%1' cannot be decoded: the module shows no glyphs of it")
+                    .arg(pictureName()));
+        if (bytes.size() > glyphSizeLimit)
+            add(Finding::Warning, where(),
+                QStringLiteral("picture '%1' holds %2 bytes, more than the %3 a picture may hold "
+                               "on the module")
+                    .arg(pictureName())
+                    .arg(bytes.size())
+                    .arg(glyphSizeLimit));
+    }
+
+    void settings()
+    {
+        const int key = m_image.scene->encryptionKey;
+        if (key < 0 || key > 0xFF)
+            add(Finding::Warning, where(),
+                QStringLiteral("the encryption key %1 is not between 0 and 255; the file keeps "
+                               "0x%2")
+                    .arg(key)
+                    .arg(key & 0xFF, 2, 16, QLatin1Char('0')));
+        const int filter = m_image.scene->filter;
+        if (filter < 0 || filter > 0x3F)
+            add(Finding::Warning, where(),
+                QStringLiteral("the filter strength %1 is not between 0 and 63; the file keeps "
+                               "0x%2")
+                    .arg(filter)
+                    .arg(filter & 0xFF, 2, 16, QLatin1Char('0')));
+    }
+
+    void character(int shape)
+    {
+        QGraphicsItem *item = m_shapes.at(shape);
+        const auto *box = dynamic_cast<const GraphicsItem *>(item);
+        if (!box)
+            return;
+        const QString here = characterWhere(shape);
+        if (inGroup(item)) {
+            add(Finding::Warning, here, QStringLiteral("is in a group: the file leaves it out"),
+                { shape });
+            return;
+        }
+        if (key(shape) < 0 || key(shape) > 0xFF) {
+            add(Finding::Warning, here,
+                QStringLiteral("its key is beyond FF: the file leaves it out"), { shape });
+            return;
+        }
+        const double width = std::trunc(box->width());
+        const double height = std::trunc(box->height());
+        if (width <= 0 || height <= 0) {
+            add(Finding::Warning, here,
+                QStringLiteral("its size %1 x %2 holds no pixel")
+                    .arg(box->width())
+                    .arg(box->height()),
+                { shape });
+            return;
+        }
+        const int pictureWidth = m_image.scene->picWidth;
+        const int pictureHeight = m_image.scene->picHeight;
+        if (pictureWidth <= 0 || pictureHeight <= 0)
+            return;
+        const QRectF cell(
+            std::trunc(item->scenePos().x()), std::trunc(item->scenePos().y()), width, height);
+        const QRectF picture(0, 0, pictureWidth, pictureHeight);
+        if (picture.contains(cell))
+            return;
+        add(Finding::Warning, here,
+            QStringLiteral("%1 %2 x %3 pixels %4 its picture of %5 x %6")
+                .arg(cell.intersects(picture) ? QStringLiteral("its") : QStringLiteral("all its"))
+                .arg(width)
+                .arg(height)
+                .arg(cell.intersects(picture) ? QStringLiteral("reach outside")
+                                              : QStringLiteral("lie outside"))
+                .arg(pictureWidth)
+                .arg(pictureHeight),
+            { shape });
+    }
+
+    // Every later character with the key of an earlier one, named against the first.
+    void keys()
+    {
+        QHash<int, int> first;
+        for (int i = 0; i < m_shapes.size(); ++i) {
+            const auto known = first.constFind(key(i));
+            if (known == first.constEnd()) {
+                first.insert(key(i), i);
+                continue;
+            }
+            add(Finding::Error, where(),
+                QStringLiteral("the characters at %1 and %2 both have the key 0x%3")
+                    .arg(place(*known), place(i))
+                    .arg(key(i), 2, 16, QLatin1Char('0')),
+                { *known, i });
+        }
+    }
+
+    void overlaps()
+    {
+        QHash<const QGraphicsItem *, int> index;
+        for (int i = 0; i < m_shapes.size(); ++i)
+            index.insert(m_shapes.at(i), i);
+        for (int i = 0; i < m_shapes.size(); ++i) {
+            const QList<QGraphicsItem *> hits
+                = m_image.scene->collidingItems(m_shapes.at(i), Qt::IntersectsItemShape);
+            QVector<int> later;
+            for (const QGraphicsItem *hit : hits) {
+                const int j = index.value(hit, -1);
+                if (j > i)
+                    later.append(j);
+            }
+            std::sort(later.begin(), later.end());
+            for (int j : later)
+                add(Finding::Error, where(),
+                    QStringLiteral("the characters at %1 and %2 overlap").arg(place(i), place(j)),
+                    { i, j });
+        }
+    }
+
+    const FontImage &m_image;
+    QString m_file;
+    Findings *m_findings;
+    QVector<QGraphicsItem *> m_shapes;
+};
+
+} // namespace
+
+Findings checkZafProject(const FontImageList &images, const QString &file)
+{
+    Findings findings;
+    if (images.size() > size_t(kMaxFontImages)) {
+        Finding finding;
+        finding.severity = Finding::Error;
+        finding.file = file;
+        finding.message = QStringLiteral("%1 font images, an icon-font file holds at most %2")
+                              .arg(images.size())
+                              .arg(kMaxFontImages);
+        findings.append(finding);
+    }
+    for (const auto &entry : images)
+        FontImageCheck(*entry.second, file, &findings).run();
+    return findings;
+}
