@@ -82,6 +82,8 @@ int runCheck(const QString &command, const QStringList &arguments)
         return usageError(
             command, QStringLiteral("--format takes text or json, not '%1'").arg(format));
 
+    // A picture the decoders remark on is a finding of its own; their words name no file.
+    const DecoderRemarks remarks;
     QVector<CheckInput> inputs;
     Findings findings;
     for (const QString &name : names) {
