@@ -38,3 +38,13 @@ bool hasErrors(const Findings &findings)
     }
     return false;
 }
+
+Findings warningsOf(const Findings &findings)
+{
+    Findings warnings;
+    for (const Finding &finding : findings) {
+        if (finding.severity == Finding::Warning)
+            warnings.append(finding);
+    }
+    return warnings;
+}

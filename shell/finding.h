@@ -24,3 +24,5 @@ QString findingText(const Finding &finding);
 // The same as one line of JSON: severity, file, where, message.
 QByteArray findingJson(const Finding &finding);
 bool hasErrors(const Findings &findings);
+// The warnings among `findings`: what does not keep a command from going on.
+Findings warningsOf(const Findings &findings);

@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     , m_unsaved(new UnsavedWork(&m_undoStack, this))
 {
     m_ws->setDialogParent(this);
+    m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
     setupUi();
     retranslateUi();
     connectWorkspace();

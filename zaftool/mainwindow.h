@@ -7,6 +7,7 @@
 
 #include "drawingfwd.h"
 #include "drawtypes.h"
+#include "finding.h"
 #include "recentprojects.h"
 #include "titledrag.h"
 
@@ -169,6 +170,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The project's warnings before generating; true to generate anyway.
+    bool generateDespite(const Findings &warnings);
     // Asks whether to save unsaved work before it would be lost: true when the window may
     // go on (saved, discarded or nothing to save), false when cancelled or not saved.
     bool settleUnsavedWork();

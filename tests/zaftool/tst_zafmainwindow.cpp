@@ -4,6 +4,7 @@
 #include "dlgiconfont.h"
 #include "drawview.h"
 #include "filebytes.h"
+#include "findingsdialog.h"
 #include "frmpropertyedit.h"
 #include "programrun.h"
 #include "zafresources.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QWindow>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
@@ -69,6 +71,7 @@ private slots:
     void savedCentresReadAsWritten();
     void keyLabelsAreAnOverlay();
     void keyConflictSaysWhatToDo();
+    void generateListsWarningsFirst();
     void generateStartsInTheProjectFolder_data();
     void generateStartsInTheProjectFolder();
     void iconOnlyCommandsNameThemselves();
@@ -654,6 +657,50 @@ void TestZafMainWindow::keyLabelsAreAnOverlay()
 
 // Right after a scan all keys are 0: generating shows the picture, selects every
 // character sharing the key and says how to mend it.
+// A character that reaches outside its picture builds, but the module shows it wrong: the
+// window lists it before generating, shows it on a double click, and generates only when
+// told to go on anyway.
+void TestZafMainWindow::generateListsWarningsFirst()
+{
+    openProjectWithPictures();
+    int key = 1;
+    for (GraphicsRectItem *item : characters(m_window->currentScene()))
+        characterFields(item)->asc = key++;
+    FontScene *second = m_window->workspace()->fontImages.at(2)->scene;
+    Character *outside = addChar(second, QRect(second->picWidth - 4, 2, 8, 8), 0x41);
+    const int dialogsBefore = m_p->prompt.dialogs.size();
+    QStringList listed;
+    bool shownOnDoubleClick = false;
+    m_p->prompt.answer(QVariant::fromValue(FormScript([&](QDialog *form) {
+        auto *dialog = qobject_cast<FindingsDialog *>(form);
+        for (int row = 0; dialog && row < dialog->list()->count(); ++row)
+            listed.append(dialog->list()->item(row)->text());
+        emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(0, 0));
+        if (dialog)
+            emit dialog->list()->itemDoubleClicked(dialog->list()->item(0));
+        shownOnDoubleClick = m_window->currentScene() == second
+            && second->selectedItems() == QList<QGraphicsItem *>({ outside });
+        return false;
+    })));
+    m_window->actionGenerate->trigger();
+    QCOMPARE(listed,
+        QStringList({ QStringLiteral("font image 2, character 0x41 at (%1, 2): its 8 x 8 pixels "
+                                     "reach outside its picture of %2 x %3")
+                          .arg(second->picWidth - 4)
+                          .arg(second->picWidth)
+                          .arg(second->picHeight) }));
+    QVERIFY(shownOnDoubleClick);
+    // Cancelled: no file is asked for.
+    QCOMPARE(dialogKinds(m_p->prompt).mid(dialogsBefore), QStringList({ "form" }));
+    QCOMPARE(m_p->prompt.dialogs.last().caption, QStringLiteral("生成前检查"));
+
+    const QString generated = m_p->dir.filePath(QStringLiteral("anyway.ZAF"));
+    m_p->prompt.answer(QVariant::fromValue(FormScript([](QDialog *) { return true; })));
+    m_p->prompt.answer(generated);
+    m_window->actionGenerate->trigger();
+    QVERIFY(QFileInfo::exists(generated));
+}
+
 void TestZafMainWindow::keyConflictSaysWhatToDo()
 {
     openProjectWithPictures();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QHash>
+#include <QRect>
 #include <QRectF>
 
 namespace {
@@ -19,6 +20,62 @@ QRectF cell(const CheckedArea &area)
         std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
 }
 
+// The areas of a page placed so far, found by the cells of a coarse grid: an area that
+// holds another holds its top-left corner, so one cell's list and the few areas too large
+// to file by cell are all there is to search. Pages with thousands of areas stay fast.
+class AreaGrid
+{
+public:
+    void add(const QRectF &area, int index)
+    {
+        const QRect cells = cellsOf(area);
+        if (qint64(cells.width()) * cells.height() > kMostCells) {
+            m_large.append({ area, index });
+            return;
+        }
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            for (int x = cells.left(); x <= cells.right(); ++x)
+                m_cells[key(x, y)].append({ area, index });
+        }
+    }
+
+    // The earliest area placed that holds `area` whole; -1 when none does.
+    int firstHolding(const QRectF &area) const
+    {
+        const QRect cells = cellsOf(area);
+        int first = -1;
+        const auto search = [&](const QVector<Placed> &placed) {
+            for (const Placed &candidate : placed) {
+                if ((first < 0 || candidate.index < first) && candidate.area.contains(area))
+                    first = candidate.index;
+            }
+        };
+        search(m_large);
+        search(m_cells.value(key(cells.left(), cells.top())));
+        return first;
+    }
+
+private:
+    struct Placed
+    {
+        QRectF area;
+        int index;
+    };
+    static constexpr int kCellSize = 64;
+    static constexpr qint64 kMostCells = 64;
+
+    static QRect cellsOf(const QRectF &area)
+    {
+        const auto at = [](double value) { return int(std::floor(value / kCellSize)); };
+        return QRect(QPoint(at(area.left()), at(area.top())),
+            QPoint(at(area.right() - 1), at(area.bottom() - 1)));
+    }
+    static qint64 key(int x, int y) { return (qint64(x) << 32) ^ quint32(y); }
+
+    QHash<qint64, QVector<Placed>> m_cells;
+    QVector<Placed> m_large;
+};
+
 class PageAreasCheck
 {
 public:
@@ -32,6 +89,7 @@ public:
     void run(const QVector<CheckedArea> &areas, const QSize &picture)
     {
         QVector<CheckedArea> kept;
+        AreaGrid above;
         for (const CheckedArea &area : areas) {
             if (cell(area).width() <= 0 || cell(area).height() <= 0) {
                 add(area,
@@ -41,7 +99,8 @@ public:
                 continue;
             }
             outside(area, picture);
-            hidden(area, kept);
+            hidden(area, kept, above);
+            above.add(cell(area), kept.size());
             kept.append(area);
         }
         commands(kept);
@@ -78,18 +137,16 @@ private:
                 .arg(picture.height()));
     }
 
-    void hidden(const CheckedArea &area, const QVector<CheckedArea> &above)
+    void hidden(const CheckedArea &area, const QVector<CheckedArea> &above, const AreaGrid &grid)
     {
-        for (const CheckedArea &upper : above) {
-            if (!cell(upper).contains(cell(area)))
-                continue;
-            add(area,
-                QStringLiteral("it lies wholly under the area at (%1, %2), which the module "
-                               "finds first: it is never touched")
-                    .arg(number(upper.x), number(upper.y)),
-                upper.shape);
+        const int upper = grid.firstHolding(cell(area));
+        if (upper < 0)
             return;
-        }
+        add(area,
+            QStringLiteral("it lies wholly under the area at (%1, %2), which the module "
+                           "finds first: it is never touched")
+                .arg(number(above.at(upper).x), number(above.at(upper).y)),
+            above.at(upper).shape);
     }
 
     void commands(const QVector<CheckedArea> &areas)

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QGraphicsItem>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 #include "character.h"
 #include "drawtypes.h"
@@ -28,9 +30,11 @@ bool inGroup(const QGraphicsItem *item)
 class FontImageCheck
 {
 public:
-    FontImageCheck(const FontImage &image, const QString &file, Findings *findings)
+    FontImageCheck(
+        const FontImage &image, const QString &file, PictureReading reading, Findings *findings)
         : m_image(image)
         , m_file(file)
+        , m_reading(reading)
         , m_findings(findings)
     {
         for (QGraphicsItem *item : image.scene->items()) {
@@ -41,7 +45,10 @@ public:
 
     void run()
     {
-        picture();
+        if (m_reading == PictureReading::WholePictures)
+            picture();
+        else
+            pictureHeader();
         settings();
         for (int i = 0; i < m_shapes.size(); ++i)
             character(i);
@@ -113,16 +120,39 @@ private:
                     .arg(pictureName())
                     .arg(prepared.fileHeadLen));
         if (QImage::fromData(bytes).isNull())
-            add(Finding::Warning, where(),
-                QStringLiteral("picture '%1' cannot be decoded: the module shows no glyphs of it")
-                    .arg(pictureName()));
+            noDecoding();
         if (bytes.size() > glyphSizeLimit)
-            add(Finding::Warning, where(),
-                QStringLiteral("picture '%1' holds %2 bytes, more than the %3 a picture may hold "
-                               "on the module")
-                    .arg(pictureName())
-                    .arg(bytes.size())
-                    .arg(glyphSizeLimit));
+            tooLarge(bytes.size());
+    }
+
+    void pictureHeader()
+    {
+        const QString path = m_image.file.absoluteFilePath();
+        if (!QFileInfo::exists(path))
+            return;
+        QImageReader reader(path);
+        if (!reader.canRead() || !reader.size().isValid() || reader.size().isEmpty())
+            noDecoding();
+        const qint64 size = QFileInfo(path).size();
+        if (size > glyphSizeLimit)
+            tooLarge(size);
+    }
+
+    void noDecoding()
+    {
+        add(Finding::Warning, where(),
+            QStringLiteral("picture '%1' cannot be decoded: the module shows no glyphs of it")
+                .arg(pictureName()));
+    }
+
+    void tooLarge(qint64 size)
+    {
+        add(Finding::Warning, where(),
+            QStringLiteral("picture '%1' holds %2 bytes, more than the %3 a picture may hold on "
+                           "the module")
+                .arg(pictureName())
+                .arg(size)
+                .arg(glyphSizeLimit));
     }
 
     void settings()
@@ -233,13 +263,14 @@ private:
 
     const FontImage &m_image;
     QString m_file;
+    PictureReading m_reading;
     Findings *m_findings;
     QVector<QGraphicsItem *> m_shapes;
 };
 
 } // namespace
 
-Findings checkZafProject(const FontImageList &images, const QString &file)
+Findings checkZafProject(const FontImageList &images, const QString &file, PictureReading reading)
 {
     Findings findings;
     if (images.size() > size_t(kMaxFontImages)) {
@@ -252,6 +283,6 @@ Findings checkZafProject(const FontImageList &images, const QString &file)
         findings.append(finding);
     }
     for (const auto &entry : images)
-        FontImageCheck(*entry.second, file, &findings).run();
+        FontImageCheck(*entry.second, file, reading, &findings).run();
     return findings;
 }

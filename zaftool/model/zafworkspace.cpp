@@ -7,6 +7,7 @@
 #include "pictureconversions.h"
 #include "character.h"
 #include "picturenumber.h"
+#include "zafcheck.h"
 #include "prompt.h"
 #include "validation.h"
 #include "zaflog.h"
@@ -401,6 +402,12 @@ void ZafWorkspace::getZAF()
     }
     if (!checkAsc() || checkCollide())
         return;
+    if (m_warningsGate) {
+        const Findings warnings
+            = warningsOf(checkZafProject(fontImages, projectFile, PictureReading::HeadersOnly));
+        if (!warnings.isEmpty() && !m_warningsGate(warnings))
+            return;
+    }
     qCDebug(zafLog).noquote() << QStringLiteral("字体数量=") + QString::number(fontImages.size());
 
     const ZafResult result

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "finding.h"
 #include "fontimage.h"
 #include "iconsheet.h"
 #include "projectcheck.h"
 #include "zafwriter.h"
+
+#include <functional>
 
 #include <QList>
 #include <QObject>
@@ -39,6 +42,14 @@ public:
 
     // The window over which dialogs and message boxes open (not owned; may be null).
     void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // Asked before generating, once the keys and overlaps pass, with the project's warnings
+    // (what builds but shows wrong); false stops generating. Unset, nothing is looked for.
+    void setWarningsGate(const std::function<bool(const Findings &)> &gate)
+    {
+        m_warningsGate = gate;
+    }
+    // Shows the font image of `finding` with exactly its characters selected.
+    void showFinding(const Finding &finding);
 
     QString projectPath; // the project folder; empty when no project is open
     QString imagePath; // projectPath + "/images"
@@ -174,6 +185,7 @@ private:
     QString writeOutput(const QByteArray &bytes);
 
     QWidget *m_dialogParent = nullptr;
+    std::function<bool(const Findings &)> m_warningsGate;
     int m_conversionThreads = 0;
     bool m_adding = false;
     bool m_cancelAdding = false;

@@ -98,6 +98,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>生成前检查</source>
+        <translation>Check before generating</translation>
+    </message>
+    <message>
+        <source>工程可以生成，但模块上的显示会有以下问题。双击一项可查看对应的字符。</source>
+        <translation>The project can be generated, but the module will show these problems. Double-click one to see its characters.</translation>
+    </message>
+    <message>
+        <source>仍然生成</source>
+        <translation>Generate anyway</translation>
+    </message>
+    <message>
         <source>关于</source>
         <translation>About</translation>
     </message>

@@ -1,0 +1,18 @@
+// The icon-font tool's window before generating: the project's warnings in one list.
+#include "mainwindow.h"
+
+#include "findingsdialog.h"
+#include "prompt.h"
+#include "zafworkspace.h"
+
+bool MainWindow::generateDespite(const Findings &warnings)
+{
+    FindingsDialogTexts texts;
+    texts.title = tr("生成前检查");
+    texts.intro = tr("工程可以生成，但模块上的显示会有以下问题。双击一项可查看对应的字符。");
+    texts.proceed = tr("仍然生成");
+    texts.cancel = tr("取消");
+    FindingsDialog dialog(warnings, texts, this);
+    connect(&dialog, &FindingsDialog::findingActivated, m_ws, &ZafWorkspace::showFinding);
+    return Prompt::current().runForm(&dialog);
+}
