@@ -9,12 +9,11 @@
 #include "kpxcheck.h"
 #include "kpxdump.h"
 #include "pagescene.h"
-#include "touchareas.h"
 #include "touchcheckpages.h"
 #include "touchdump.h"
-#include "touchpages.h"
 #include "touchproject.h"
 #include "touchprojectcheck.h"
+#include "touchrecord.h"
 #include "zafcheck.h"
 #include "zafdump.h"
 #include "zafproject.h"
@@ -80,15 +79,9 @@ Findings checkTouchProjectFile(const CheckInput &input)
     const ProjectReadResult read = readProjectPages(
         input.bytes, &pages, [](int, const QFileInfo &picture) { return new PageScene(picture); },
         QFileInfo(input.name).absolutePath());
-    Findings findings;
-    if (read.damaged) {
-        findings.append(error(input.name, lineWhere(read.line, read.column), read.error));
-    } else {
-        const TouchPageRefusal refusal = checkTouchPages(hmiConfigRecords(pages));
-        if (!refusal.ok())
-            findings.append(error(input.name, QString(), touchPageRefusalText(refusal)));
-        findings += checkTouchAreas(checkedProjectPages(pages), input.name);
-    }
+    const Findings findings = read.damaged
+        ? Findings { error(input.name, lineWhere(read.line, read.column), read.error) }
+        : checkTouchProject(pages, input.name);
     QCoreApplication::processEvents();
     deletePages(&pages);
     return findings;

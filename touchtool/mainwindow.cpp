@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_ws(new TouchWorkspace(this))
 {
     m_ws->setDialogParent(this);
+    m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
     m_unsaved = new UnsavedWork(m_ws, &m_undoStack, this, this);
     setupFrame();
     setupUi();

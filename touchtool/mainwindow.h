@@ -6,6 +6,7 @@
 
 #include "drawingfwd.h"
 #include "drawtypes.h"
+#include "finding.h"
 
 class PageScene;
 
@@ -160,6 +161,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The project's warnings before generating; true to generate anyway.
+    bool generateDespite(const Findings &warnings);
     void setupFrame();
     void setupUi();
     void setupActions();

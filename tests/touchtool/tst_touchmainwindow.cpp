@@ -2,6 +2,7 @@
 
 #include "drawscene.h"
 #include "filebytes.h"
+#include "findingsdialog.h"
 #include "title.h"
 #include "touchfixtures.h"
 #include "touchrecord.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -42,6 +44,7 @@ private slots:
     void generateRefusesPageNumbers_data();
     void generateRefusesPageNumbers();
     void damagedProjectOpensWithWarning();
+    void generateListsWarningsFirst();
 
 private:
     // A project with pages 1 and 2; page 1 shown with three areas.
@@ -326,6 +329,48 @@ void TestTouchMainWindow::generateRefusesPageNumbers()
     QCOMPARE(records.first().page, page);
     QCOMPARE(signed16(records.first().picNum), picNum);
     QCOMPARE(signed16(records.first().pressedPage), catoonNum);
+}
+
+// Two areas of a page that send one command build, but the module cannot tell them apart:
+// the window lists that before generating, shows the areas on a double click, and writes
+// the file only when told to go on anyway. The area added last lies on top.
+void TestTouchMainWindow::generateListsWarningsFirst()
+{
+    const QString project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(project));
+    m_window->workspace()->createPro(QString(), QString(), project);
+    const QString picture = m_dir->filePath(QStringLiteral("0.png"));
+    writePicture(picture, QSize(480, 272));
+    m_prompt->answer(QStringList { picture });
+    m_window->btnAddPic->click();
+    PageScene *scene = m_window->workspace()->pages.value(0)->scene;
+    GraphicsRectItem *first = addArea(scene, QPointF(10, 20), QSizeF(30, 40), -1, -1, 0x1F);
+    GraphicsRectItem *second = addArea(scene, QPointF(100, 20), QSizeF(30, 40), -1, -1, 0x1F);
+    const QString config = project + QStringLiteral("/HmiConfig.bin");
+
+    QStringList listed;
+    QList<QGraphicsItem *> selected;
+    m_prompt->answer(QVariant::fromValue(FormScript([&](QDialog *form) {
+        auto *dialog = qobject_cast<FindingsDialog *>(form);
+        for (int row = 0; dialog && row < dialog->list()->count(); ++row)
+            listed.append(dialog->list()->item(row)->text());
+        scene->clearSelection();
+        if (dialog)
+            emit dialog->list()->itemDoubleClicked(dialog->list()->item(0));
+        selected = scene->selectedItems();
+        return false;
+    })));
+    m_window->actionGenerate->trigger();
+    QCOMPARE(listed,
+        QStringList { QStringLiteral("page 0, area at (10, 20): it sends the command 0x001f, as "
+                                     "the area at (100, 20) does") });
+    QCOMPARE(QSet<QGraphicsItem *>(selected.begin(), selected.end()),
+        QSet<QGraphicsItem *>({ first, second }));
+    QVERIFY(!QFileInfo::exists(config));
+
+    m_prompt->answer(QVariant::fromValue(FormScript([](QDialog *) { return true; })));
+    m_window->actionGenerate->trigger();
+    QCOMPARE(decodeTouchFile(fileBytes(config)).size(), 2);
 }
 
 // The window opens what it can of a damaged project, as it always did, and says what it

@@ -5,6 +5,8 @@
 #include "drawtypes.h"
 #include "graphicsitem.h"
 #include "pagescene.h"
+#include "touchareas.h"
+#include "touchpages.h"
 #include "toucharea.h"
 
 CheckedPages checkedProjectPages(const PageMap &pages)
@@ -40,4 +42,18 @@ CheckedPages checkedProjectPages(const PageMap &pages)
         }
     }
     return checked;
+}
+
+Findings checkTouchProject(const PageMap &pages, const QString &file)
+{
+    Findings findings;
+    const TouchPageRefusal refusal = checkTouchPages(hmiConfigRecords(pages));
+    if (!refusal.ok()) {
+        Finding finding;
+        finding.severity = Finding::Error;
+        finding.file = file;
+        finding.message = touchPageRefusalText(refusal);
+        findings.append(finding);
+    }
+    return findings + checkTouchAreas(checkedProjectPages(pages), file);
 }

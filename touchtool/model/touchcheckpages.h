@@ -7,3 +7,8 @@
 // each page's in stacking order (topmost first), `shape` counting the page's shapes in
 // that order; with each page picture's size (the scene's, read from the picture).
 CheckedPages checkedProjectPages(const PageMap &pages);
+
+// Everything about the project `pages` that breaks the file or the screen: page numbers the
+// file cannot hold (an error, as generating refuses them), then the warnings of its areas.
+// `file` names the project in every finding.
+Findings checkTouchProject(const PageMap &pages, const QString &file);

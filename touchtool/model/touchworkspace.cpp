@@ -9,6 +9,7 @@
 #include "projectinfo.h"
 #include "prompt.h"
 #include "touchareas.h"
+#include "touchcheckpages.h"
 #include "touchlog.h"
 #include "touchpages.h"
 #include "touchproject.h"
@@ -328,6 +329,11 @@ void TouchWorkspace::getHmiConfig()
     if (!refusal.ok()) {
         Prompt::current().warning(m_dialogParent, title, touchPageRefusalText(refusal));
         return;
+    }
+    if (m_warningsGate) {
+        const Findings warnings = warningsOf(checkTouchProject(pages, projectFile));
+        if (!warnings.isEmpty() && !m_warningsGate(warnings))
+            return;
     }
     QString error;
     if (!writeWholeFile(target, encodeTouchFile(records), &error)) {

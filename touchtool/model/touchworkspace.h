@@ -1,7 +1,10 @@
 #pragma once
 
+#include "finding.h"
 #include "picmsg.h"
 #include "projectcheck.h"
+
+#include <functional>
 
 #include <QList>
 #include <QObject>
@@ -26,6 +29,14 @@ public:
 
     // The window over which dialogs and message boxes open (not owned; may be null).
     void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // Asked before generating, once the page numbers pass, with the project's warnings
+    // (what builds but shows wrong); false stops generating. Unset, nothing is looked for.
+    void setWarningsGate(const std::function<bool(const Findings &)> &gate)
+    {
+        m_warningsGate = gate;
+    }
+    // Shows the page of `finding` with exactly its areas selected.
+    void showFinding(const Finding &finding);
 
     QString projectPath; // the project folder; empty when no project is open
     QString imagePath; // projectPath + "/images"
@@ -117,5 +128,6 @@ private:
         const QString &fileName, ReadProblems problems, qint64 breakLine, qint64 breakColumn);
 
     QWidget *m_dialogParent = nullptr;
+    std::function<bool(const Findings &)> m_warningsGate;
     bool m_modified = false;
 };

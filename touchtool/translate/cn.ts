@@ -84,6 +84,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>check before generating</source>
+        <translation>生成前检查</translation>
+    </message>
+    <message>
+        <source>The project can be generated, but the module will show these problems. Double-click one to see its area.</source>
+        <translation>工程可以生成，但模块上的显示会有以下问题。双击一项可查看对应的触控区。</translation>
+    </message>
+    <message>
+        <source>generate anyway</source>
+        <translation>仍然生成</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>help</source>
         <translation>帮助</translation>
     </message>

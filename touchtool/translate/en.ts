@@ -84,6 +84,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>check before generating</source>
+        <translation>check before generating</translation>
+    </message>
+    <message>
+        <source>The project can be generated, but the module will show these problems. Double-click one to see its area.</source>
+        <translation>The project can be generated, but the module will show these problems. Double-click one to see its area.</translation>
+    </message>
+    <message>
+        <source>generate anyway</source>
+        <translation>generate anyway</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

@@ -1,0 +1,25 @@
+// The touch workspace's side of the checks: the places of findings.
+#include "touchworkspace.h"
+
+#include <QGraphicsItem>
+
+#include "drawtypes.h"
+#include "pagescene.h"
+
+void TouchWorkspace::showFinding(const Finding &finding)
+{
+    const auto it = pages.constFind(finding.group);
+    if (it == pages.constEnd())
+        return;
+    addScene(finding.group);
+    PageScene *scene = it.value()->scene;
+    scene->clearSelection();
+    int index = -1;
+    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
+        if (item->type() != ShapeType)
+            continue;
+        ++index;
+        if (finding.shapes.contains(index))
+            item->setSelected(true);
+    }
+}
