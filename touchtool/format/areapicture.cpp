@@ -70,15 +70,16 @@ QImage touchPagePicture(const QImage &page, const QVector<TouchRecord> &records)
 {
     QImage picture = page.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&picture);
-    // Outlines first: a label over a neighbour's outline stays readable.
     QVector<QRect> areas;
     for (const TouchRecord &record : records) {
         const QPair<int, int> x = span(record.left, record.right);
         const QPair<int, int> y = span(record.top, record.bottom);
         areas.append(QRect(QPoint(x.first, y.first), QPoint(x.second, y.second)));
-        outline(&painter, areas.last());
     }
     for (int i = 0; i < records.size(); ++i)
         label(&painter, areas.at(i), touchAreaLabel(records.at(i)));
+    // Outlines last: where a label runs past a small area, the area's edges still show.
+    for (const QRect &area : qAsConst(areas))
+        outline(&painter, area);
     return picture;
 }
