@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -41,9 +42,10 @@ QFont commandFont()
     return font;
 }
 
+// The words in the boxes follow the window's language; lumo has no catalogue for them.
 QString titleText(const FlowPage &page)
 {
-    return QStringLiteral("page %1").arg(page.number);
+    return QCoreApplication::translate("PageFlow", "page %1").arg(page.number);
 }
 
 // The note under a page's number, as in the DOT text.
@@ -51,21 +53,21 @@ QString noteText(const FlowPage &page)
 {
     QStringList notes;
     if (page.start)
-        notes.append(QStringLiteral("start"));
+        notes.append(QCoreApplication::translate("PageFlow", "start"));
     switch (page.state) {
     case FlowPageState::Reached:
         break;
     case FlowPageState::PressedLook:
-        notes.append(QStringLiteral("pressed look"));
+        notes.append(QCoreApplication::translate("PageFlow", "pressed look"));
         break;
     case FlowPageState::Unreachable:
-        notes.append(QStringLiteral("unreachable"));
+        notes.append(QCoreApplication::translate("PageFlow", "unreachable"));
         break;
     case FlowPageState::Missing:
-        notes.append(QStringLiteral("missing"));
+        notes.append(QCoreApplication::translate("PageFlow", "missing"));
         break;
     }
-    return notes.join(QStringLiteral(", "));
+    return notes.join(QCoreApplication::translate("PageFlow", ", "));
 }
 
 struct PageColours
@@ -93,9 +95,14 @@ QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail)
 {
     const QFontMetricsF title(titleFont());
     const QFontMetricsF note(noteFont());
+    double width = title.horizontalAdvance(titleText(page));
     // Wide enough for any note, so that the boxes of a flow line up.
-    double width = qMax(title.horizontalAdvance(titleText(page)),
-        note.horizontalAdvance(QStringLiteral("start, unreachable")));
+    FlowPage widest;
+    widest.start = true;
+    for (FlowPageState state : { FlowPageState::PressedLook, FlowPageState::Unreachable }) {
+        widest.state = state;
+        width = qMax(width, note.horizontalAdvance(noteText(widest)));
+    }
     double height = title.height() + lineGap + note.height();
     if (!thumbnail.isNull()) {
         width = qMax(width, double(thumbnail.width()));
