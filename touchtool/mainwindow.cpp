@@ -454,6 +454,20 @@ void MainWindow::writeTable()
     }
 }
 
+void MainWindow::openPage(int number)
+{
+    for (int row = 0; row < tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem *item = tableWidget->item(row, 0);
+        if (item && item->text().toInt() == number) {
+            tableWidget->selectRow(row);
+            tableWidget->scrollToItem(item);
+            break;
+        }
+    }
+    // The row may be selected already; the page shows all the same.
+    m_ws->addScene(number);
+}
+
 GraphicsRectItem *MainWindow::editedArea() const
 {
     if (!m_scene)

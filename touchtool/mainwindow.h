@@ -23,6 +23,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
 class QToolBar;
+class FlowDock;
 class LineToolBar;
 class Title;
 class TouchWorkspace;
@@ -114,6 +115,8 @@ public:
     QToolBar *editToolBar = nullptr;
     QToolBar *drawingToolBar = nullptr;
     QToolBar *alignToolBar = nullptr;
+    // The page flow of the project; its toggle sits in the edit menu.
+    FlowDock *dockFlow = nullptr;
 
 public slots:
     void showAbout();
@@ -154,6 +157,8 @@ public slots:
     void itemSelected();
     void itemShow(QGraphicsItem *item);
     void positionChanged(int x, int y);
+    // Shows page `number` as a click on its row in the page list does.
+    void openPage(int number);
     void updateActions();
 
 protected:

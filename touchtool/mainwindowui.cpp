@@ -21,6 +21,7 @@
 #include "about.h"
 #include "alignactions.h"
 #include "editactions.h"
+#include "flowdock.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
 #include "title.h"
@@ -88,6 +89,17 @@ void MainWindow::setupUi()
     layout->addWidget(graphicsView, 1);
     layout->addWidget(setupPropertyPanel());
     setCentralWidget(central);
+
+    dockFlow = new FlowDock(m_ws, this);
+    dockFlow->setAllowedAreas(
+        Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, dockFlow);
+    resizeDocks({ dockFlow }, { 320 }, Qt::Horizontal);
+    menuEdit->addSeparator();
+    menuEdit->addAction(dockFlow->toggleViewAction());
+    connect(dockFlow, &FlowDock::pageActivated, this, &MainWindow::openPage);
+    // Areas drawn, moved, resized, pasted or deleted, and undone or redone.
+    connect(&m_undoStack, &QUndoStack::indexChanged, dockFlow, &FlowDock::scheduleRefresh);
 }
 
 void MainWindow::setupActions()
@@ -335,6 +347,7 @@ void MainWindow::retranslateUi()
     lbl_comPrefix->setText(tr("0x:"));
     if (m_ws->projectFile.isEmpty())
         lbl_status->setText(tr("no project"));
+    dockFlow->retranslateUi();
     title->retranslateUi();
     applyToolTips();
     updateCaption();

@@ -54,6 +54,27 @@ if(NOT built STREQUAL shipped)
     message(FATAL_ERROR "examples/kpx/13.bin is not the touch example's device file")
 endif()
 
+# The touch example's page graph: page 0 leads to 1 and 2, both lead back, page 3 is the
+# pressed look of page 0's buttons; nothing is unreachable or missing.
+lumo(flow "${EXAMPLES}/touch/LMprj.hmi" -o "${OUT}/flow.dot")
+file(READ "${OUT}/flow.dot" flow)
+# A semicolon would split the lines into lists.
+string(REPLACE ";" "" flow "${flow}")
+expect("${flow}" "    p0 [label=\"page 0\\nstart\", penwidth=2]"
+    "    p3 [label=\"page 3\\npressed look\"]" "    p0 -> p1 [label=\"0x0101\"]"
+    "    p2 -> p0 [label=\"0x0300\"]" "    p0 -> p3 [style=dashed, arrowhead=empty]")
+if(flow MATCHES "unreachable|missing")
+    message(FATAL_ERROR "the touch example has unreachable or missing pages:\n${flow}")
+endif()
+lumo(flow "${OUT}/HmiConfig.bin" -o "${OUT}/flow.svg")
+lumo(flow "${EXAMPLES}/touch/LMprj.hmi" -o "${OUT}/flow.png")
+lumo(render "${OUT}/HmiConfig.bin" --pages "${EXAMPLES}/touch/images" -o "${OUT}/pages")
+foreach(file flow.svg flow.png pages/0.png pages/1.png pages/2.png pages/3.png)
+    if(NOT EXISTS "${OUT}/${file}")
+        message(FATAL_ERROR "lumo flow and lumo render of the touch example gave no ${file}")
+    endif()
+endforeach()
+
 lumo(kpx --touch "${EXAMPLES}/kpx/13.bin" --var "${EXAMPLES}/kpx/14.bin"
     --time 2026-12-10T12:00:00 -o "${OUT}/start.KPX")
 lumo(dump "${OUT}/start.KPX")

@@ -201,6 +201,8 @@ void TouchWorkspace::closePro()
 
 void TouchWorkspace::setModified(bool modified)
 {
+    if (modified)
+        emit edited();
     if (modified == m_modified)
         return;
     m_modified = modified;

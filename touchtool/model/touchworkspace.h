@@ -113,6 +113,9 @@ signals:
     // list should record it.
     void recordOpened(const QString &path);
     void modifiedChanged(bool modified);
+    // The project changed in a way the undo history does not hold (pages added or removed,
+    // areas read back, fields typed in the panel); at every such change.
+    void edited();
     // The project file was written: what it holds is the project as it stands.
     void saved();
 

@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>FlowDock</name>
+    <message>
+        <source>page flow</source>
+        <translation>页面流程</translation>
+    </message>
+    <message>
+        <source>Double-click a page to show it. Red pages cannot be reached from the start page; dashed arrows lead to pressed looks.</source>
+        <translation>双击页面即可显示该页。红色页面无法从起始页到达；虚线箭头指向按下效果页。</translation>
+    </message>
+    <message>
+        <source>The page flow could not be laid out: %1</source>
+        <translation>无法排布页面流程：%1</translation>
+    </message>
+</context>
+<context>
     <name>FrmPicSelect</name>
     <message>
         <source>image select</source>
@@ -362,6 +377,33 @@ The icons and title images were drawn for this project by its own drawing progra
     <message>
         <source>hide or show the page list</source>
         <translation>隐藏或显示页面列表</translation>
+    </message>
+</context>
+<context>
+    <name>PageFlow</name>
+    <message>
+        <source>page %1</source>
+        <translation>页面 %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>起始页</translation>
+    </message>
+    <message>
+        <source>pressed look</source>
+        <translation>按下效果</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>无法到达</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
     </message>
 </context>
 <context>

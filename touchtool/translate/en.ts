@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>FlowDock</name>
+    <message>
+        <source>page flow</source>
+        <translation>page flow</translation>
+    </message>
+    <message>
+        <source>Double-click a page to show it. Red pages cannot be reached from the start page; dashed arrows lead to pressed looks.</source>
+        <translation>Double-click a page to show it. Red pages cannot be reached from the start page; dashed arrows lead to pressed looks.</translation>
+    </message>
+    <message>
+        <source>The page flow could not be laid out: %1</source>
+        <translation>The page flow could not be laid out: %1</translation>
+    </message>
+</context>
+<context>
     <name>FrmPicSelect</name>
     <message>
         <source>image select</source>
@@ -342,6 +357,33 @@
     <message>
         <source>hide or show the page list</source>
         <translation>hide or show the page list</translation>
+    </message>
+</context>
+<context>
+    <name>PageFlow</name>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>pressed look</source>
+        <translation>pressed look</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>unreachable</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,195 @@
+#include "flowdock.h"
+#include "mainwindow.h"
+
+#include "commands.h"
+#include "touchareas.h"
+#include "touchfixtures.h"
+#include "touchresources.h"
+#include "touchworkspace.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFlowDock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsTheProjectsFlow();
+    void doubleClickOpensPage_data();
+    void doubleClickOpensPage();
+    void followsEditsAfterAMoment();
+    void followsPagesAndUndo();
+    void closedProjectShowsNothing();
+
+private:
+    void openExample();
+    // Double-clicks the middle of page `number`'s box in the dock.
+    void doubleClickPage(int number);
+    PageScene *scene(int number) const { return m_window->workspace()->pages.value(number)->scene; }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ScriptedPrompt> m_prompt;
+    QScopedPointer<MainWindow> m_window;
+};
+
+void TestFlowDock::initTestCase()
+{
+    initTouchResources();
+}
+
+void TestFlowDock::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    // The recent-projects list lives in the working directory.
+    QDir::setCurrent(m_dir->path());
+    m_prompt.reset(new ScriptedPrompt);
+    m_window.reset(new MainWindow);
+}
+
+void TestFlowDock::cleanup()
+{
+    m_window.reset();
+    m_prompt.reset();
+    m_dir.reset();
+}
+
+void TestFlowDock::openExample()
+{
+    // A copy: pictures added to the project are copied into its images folder.
+    const QDir example(QStringLiteral(LUMO_EXAMPLES "/touch"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("touch/images")));
+    const QDir copy(m_dir->filePath(QStringLiteral("touch")));
+    QVERIFY(QFile::copy(
+        example.filePath(QStringLiteral("LMprj.hmi")), copy.filePath(QStringLiteral("LMprj.hmi"))));
+    for (const QString &name :
+        QDir(example.filePath(QStringLiteral("images"))).entryList(QDir::Files))
+        QVERIFY(QFile::copy(example.filePath(QStringLiteral("images/") + name),
+            copy.filePath(QStringLiteral("images/") + name)));
+    m_window->workspace()->openByPath(copy.filePath(QStringLiteral("LMprj.hmi")));
+    QCOMPARE(m_window->workspace()->pages.size(), 4);
+    m_window->dockFlow->refresh();
+    QVERIFY(m_window->dockFlow->layout().ok());
+}
+
+void TestFlowDock::doubleClickPage(int number)
+{
+    QGraphicsView *view = m_window->dockFlow->flowView;
+    const QPointF centre = m_window->dockFlow->pageCentre(number);
+    QVERIFY(!centre.isNull());
+    QTest::mouseDClick(
+        view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(centre));
+}
+
+void TestFlowDock::showsTheProjectsFlow()
+{
+    FlowDock *dock = m_window->dockFlow;
+    QCOMPARE(dock->objectName(), QStringLiteral("dockFlow"));
+    QVERIFY(m_window->menuEdit->actions().contains(dock->toggleViewAction()));
+    QCOMPARE(m_window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    openExample();
+    const PageFlow &flow = dock->flow();
+    QCOMPARE(dock->layout().nodes.size(), 4);
+    QCOMPARE(dock->layout().links.size(), 6);
+    QCOMPARE(flow.start, 0);
+    QCOMPARE(flow.pagesIn(FlowPageState::Reached), QVector<int>({ 0, 1, 2 }));
+    QCOMPARE(flow.pagesIn(FlowPageState::PressedLook), QVector<int>({ 3 }));
+    // Every box lies in the picture the view shows.
+    const QRectF shown = dock->flowView->scene()->sceneRect();
+    for (int page : { 0, 1, 2, 3 })
+        QVERIFY(shown.contains(dock->pageCentre(page)));
+}
+
+void TestFlowDock::doubleClickOpensPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 2") << 2;
+    QTest::newRow("page 3, a pressed look") << 3;
+}
+
+void TestFlowDock::doubleClickOpensPage()
+{
+    QFETCH(int, page);
+    openExample();
+    m_window->frame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
+    QVERIFY(m_window->graphicsView->scene() != scene(page));
+    doubleClickPage(page);
+    QCOMPARE(m_window->graphicsView->scene(), scene(page));
+    QCOMPARE(m_window->workspace()->currentPage, page);
+    QCOMPARE(m_window->tableWidget->item(m_window->tableWidget->currentRow(), 0)->text(),
+        QString::number(page));
+    QCOMPARE(m_window->tableWidget->selectedItems().first()->text(), QString::number(page));
+
+    // Outside every box nothing changes.
+    QTest::mouseDClick(
+        m_window->dockFlow->flowView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QCOMPARE(m_window->graphicsView->scene(), scene(page));
+}
+
+void TestFlowDock::followsEditsAfterAMoment()
+{
+    openExample();
+    FlowDock *dock = m_window->dockFlow;
+    // Page 1's first area jumps to page 9 instead of 0, typed into the panel.
+    m_window->openPage(1);
+    QList<QGraphicsItem *> areas = topLevelShapes(scene(1));
+    QGraphicsItem *area = nullptr;
+    for (QGraphicsItem *item : areas) {
+        if (touchFields(item)->picNum == 0)
+            area = item;
+    }
+    QVERIFY(area);
+    area->setSelected(true);
+    m_window->sp_pixNum->setValue(9);
+    QCOMPARE(touchFields(area)->picNum, 9);
+    // Not at every keystroke: a moment later.
+    QCOMPARE(dock->flow().pagesIn(FlowPageState::Missing), QVector<int>());
+    QTRY_COMPARE(dock->flow().pagesIn(FlowPageState::Missing), QVector<int>({ 9 }));
+    QCOMPARE(dock->layout().nodes.size(), 5);
+    QVERIFY(!dock->pageCentre(9).isNull());
+
+    // A missing page cannot be opened.
+    const PageScene *shown = m_window->currentScene();
+    doubleClickPage(9);
+    QCOMPARE(m_window->currentScene(), shown);
+}
+
+void TestFlowDock::followsPagesAndUndo()
+{
+    openExample();
+    FlowDock *dock = m_window->dockFlow;
+    // Page 7, added as a picture, is reached by nothing.
+    writePicture(m_dir->filePath(QStringLiteral("7.png")), QSize(480, 272));
+    m_window->workspace()->addPictures({ m_dir->filePath(QStringLiteral("7.png")) });
+    QTRY_COMPARE(dock->flow().pagesIn(FlowPageState::Unreachable), QVector<int>({ 7 }));
+
+    // An area drawn on page 2 that jumps to page 7 reaches it; undoing it does not.
+    GraphicsRectItem *area = addArea(scene(2), QPointF(300, 100), QSizeF(40, 30), 7);
+    scene(2)->removeItem(area);
+    m_window->undoStack()->push(new AddShapeCommand(area, scene(2)));
+    QTRY_COMPARE(dock->flow().pagesIn(FlowPageState::Unreachable), QVector<int>());
+    m_window->undoStack()->undo();
+    QTRY_COMPARE(dock->flow().pagesIn(FlowPageState::Unreachable), QVector<int>({ 7 }));
+}
+
+void TestFlowDock::closedProjectShowsNothing()
+{
+    openExample();
+    m_window->workspace()->closePro();
+    QTRY_VERIFY(m_window->dockFlow->flow().pages.isEmpty());
+    QVERIFY(m_window->dockFlow->layout().nodes.isEmpty());
+    QVERIFY(m_window->dockFlow->flowView->scene()->sceneRect().isEmpty());
+}
+
+QTEST_MAIN(TestFlowDock)
+#include "tst_flowdock.moc"

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDockWidget>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+
+#include "flowlayout.h"
+#include "flowpicture.h"
+#include "pageflow.h"
+
+class QGraphicsScene;
+class QGraphicsView;
+class QTimer;
+class TouchWorkspace;
+class FlowGraphItem;
+
+// The page flow of the open project, laid out by Graphviz as lumo flow lays it out: one box
+// per page with its thumbnail, the jumps of the areas with their commands, pressed looks
+// dashed, pages no jump from the start page reaches in red. A double click on a page asks
+// for that page to be shown.
+class FlowDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    // Shows the pages of `workspace` (not owned), from page 0, or the first page when there
+    // is no page 0, as the preview starts.
+    explicit FlowDock(TouchWorkspace *workspace, QWidget *parent = nullptr);
+
+    QGraphicsView *flowView = nullptr;
+
+    // The flow shown; its layout and the page boxes in the view's scene, offset by the
+    // margin (flowMargin).
+    const PageFlow &flow() const { return m_flow; }
+    const FlowLayout &layout() const { return m_layout; }
+    // The scene position of the middle of page `number`'s box; null when it is not shown.
+    QPointF pageCentre(int number) const;
+
+    void retranslateUi();
+
+public slots:
+    // Lays the flow out again a moment later: a drag or a typed command changes the project
+    // at every step, and Graphviz takes its time.
+    void scheduleRefresh();
+    // Lays the flow out again now, when the project's pages or areas changed since.
+    void refresh();
+
+signals:
+    // Page `number` was double-clicked; it exists.
+    void pageActivated(int number);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Thumbnail
+    {
+        QDateTime modified;
+        QImage image;
+    };
+    FlowThumbnails thumbnails(const QMap<int, QString> &files);
+    void fitView();
+    void updateToolTip();
+
+    TouchWorkspace *m_ws;
+    QGraphicsScene *m_scene = nullptr;
+    FlowGraphItem *m_item = nullptr;
+    QTimer *m_timer = nullptr;
+    PageFlow m_flow;
+    FlowLayout m_layout;
+    QString m_dot; // of the flow shown, to tell whether anything changed
+    QMap<int, QString> m_files; // page pictures shown
+    QHash<QString, Thumbnail> m_thumbnails; // by picture file, read once while unchanged
+};
