@@ -2,12 +2,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "filebytes.h"
 #include "fontscene.h"
 #include "kpxcheck.h"
 #include "kpxdump.h"
+#include "pageflow.h"
+#include "pagepicture.h"
 #include "pagescene.h"
 #include "touchcheckpages.h"
 #include "touchdump.h"
@@ -70,7 +74,7 @@ Findings checkZafProjectFile(const CheckInput &input)
     return findings;
 }
 
-Findings checkTouchProjectFile(const CheckInput &input)
+Findings checkTouchProjectFile(const CheckInput &input, int start)
 {
     const ReadProblems problems = checkTouchDocument(input.bytes);
     if (!problems.isEmpty())
@@ -81,7 +85,7 @@ Findings checkTouchProjectFile(const CheckInput &input)
         QFileInfo(input.name).absolutePath());
     const Findings findings = read.damaged
         ? Findings { error(input.name, lineWhere(read.line, read.column), read.error) }
-        : checkTouchProject(pages, input.name);
+        : checkTouchProject(pages, input.name, start);
     QCoreApplication::processEvents();
     deletePages(&pages);
     return findings;
@@ -110,8 +114,16 @@ Findings checkTouchFileAlone(const CheckInput &input, int start)
     const TouchDump dump = dumpTouchFile(input.bytes, [](const QString &) {});
     if (!dump.sound())
         return fileDamage(input.name, dump);
-    const CheckedPages pages = fileAreas(input.bytes);
+    CheckedPages pages = fileAreas(input.bytes);
+    // Beside its pictures, as a project folder holds it, the file's pages are all known.
+    const QString folder = QFileInfo(input.name).absoluteDir().filePath(QStringLiteral("images"));
+    const QMap<int, QString> pictures = pagePicturesIn(folder);
+    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it)
+        pages.pictures.insert(it.key(), QImageReader(it.value()).size());
+    QVector<TouchRecord> records = decodeTouchFile(input.bytes);
     Findings findings = checkTouchAreas(pages, input.name);
+    findings += checkTouchFlow(pages, recordPages(records) + pictures.keys().toVector(), start,
+        QFileInfo(folder).isDir(), input.name);
     bool startHasAreas = false;
     for (const CheckedArea &area : pages.areas)
         startHasAreas = startHasAreas || area.page == start;
@@ -170,7 +182,7 @@ Findings checkInputAlone(const CheckInput &input, int start)
     case CheckInput::ZafProject:
         return checkZafProjectFile(input);
     case CheckInput::TouchProject:
-        return checkTouchProjectFile(input);
+        return checkTouchProjectFile(input, start);
     case CheckInput::ZafFile:
         return fileDamage(input.name, dumpZaf(input.bytes, [](const QString &) {}));
     case CheckInput::KpxFile:

@@ -49,15 +49,16 @@ QByteArray touchProject(const QByteArray &page0, const QByteArray &page1 = QByte
         + page1 + "</canvas>\n</scenes>\n";
 }
 
-QByteArray area(
-    int x, int y, const QByteArray &width, const QByteArray &height, int jump, int command)
+QByteArray area(int x, int y, const QByteArray &width, const QByteArray &height, int jump,
+    int command, int pressed = -1)
 {
     return QStringLiteral("<rect rotate=\"0\" x=\"%1\" y=\"%2\" z=\"0\" width=\"%3\" height=\"%4\" "
-                          "picNum=\"%5\" catoonNum=\"-1\" commond=\"%6\"/>\n")
+                          "picNum=\"%5\" catoonNum=\"%6\" commond=\"%7\"/>\n")
         .arg(x)
         .arg(y)
         .arg(QString::fromLatin1(width), QString::fromLatin1(height))
         .arg(jump)
+        .arg(pressed)
         .arg(command)
         .toUtf8();
 }
@@ -139,7 +140,7 @@ void TestLumoCheck::init()
     copy(examples + "/zaf/images/1.jpg", "images/1.jpg");
     copy(examples + "/touch/images/0.bmp", "images/0.bmp");
     copy(examples + "/touch/images/1.bmp", "images/1.bmp");
-    copy(examples + "/kpx/13.bin", "HmiConfig.bin");
+    copy(examples + "/kpx/13.bin", "bare/HmiConfig.bin");
     copy(examples + "/kpx/14.bin", "14.bin");
     // A picture the writer takes but no decoder draws: its frame says 0 pixels wide.
     QByteArray empty = fileBytes(examples + "/zaf/images/1.jpg");
@@ -235,13 +236,46 @@ void TestLumoCheck::findings_data()
         << QStringList { "warning t.hmi: page 0, area at @A: it sends the command 0x0101, as the "
                          "area at @B does" };
 
+    QTest::newRow("touch: jump to a missing page")
+        << "t.hmi"
+        << touchProject(area(40, 180, "180", "60", 1, 0x101) + area(300, 10, "20", "20", 5, 0x102),
+               backArea())
+        << none
+        << QStringList { "warning t.hmi: page 0, area at (300, 10): it jumps to page 5, which does "
+                         "not exist" };
+    QTest::newRow("touch: pressed look missing")
+        << "t.hmi" << touchProject(area(40, 180, "180", "60", 1, 0x101, 6), backArea()) << none
+        << QStringList { "warning t.hmi: page 0, area at (40, 180): its pressed look is page 6, "
+                         "which does not exist" };
+    QTest::newRow("touch: page not reachable")
+        << "t.hmi" << touchProject(area(40, 180, "180", "60", -1, 0x101), backArea()) << none
+        << QStringList { "warning t.hmi: page 1: no jump from the start page 0 leads here" };
+    QTest::newRow("touch: start page missing")
+        << "t.hmi" << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea())
+        << QStringList { "--start", "7" }
+        << QStringList { "warning t.hmi: the start page 7 does not exist",
+               "warning t.hmi: page 0: no jump from the start page 7 leads here",
+               "warning t.hmi: page 1: no jump from the start page 7 leads here" };
+
     QTest::newRow("touch file: cut short")
-        << "HmiConfig.bin" << fileBytes(examples + "/kpx/13.bin").left(40) << none
-        << QStringList { "error HmiConfig.bin: offset 32: @CUT" };
+        << "bare/HmiConfig.bin" << fileBytes(examples + "/kpx/13.bin").left(40) << none
+        << QStringList { "error bare/HmiConfig.bin: offset 32: @CUT" };
+    // Nothing leads away from a start page without areas.
     QTest::newRow("touch file: start page without areas")
-        << "HmiConfig.bin" << fileBytes(examples + "/kpx/13.bin") << QStringList { "--start", "3" }
-        << QStringList { "warning HmiConfig.bin: the start page 3 has no touch areas in this "
-                         "file" };
+        << "bare/HmiConfig.bin" << fileBytes(examples + "/kpx/13.bin")
+        << QStringList { "--start", "3" }
+        << QStringList { "warning bare/HmiConfig.bin: the start page 3 has no touch areas in "
+                         "this file",
+               "warning bare/HmiConfig.bin: page 0: no jump from the start page 3 leads here",
+               "warning bare/HmiConfig.bin: page 1: no jump from the start page 3 leads here",
+               "warning bare/HmiConfig.bin: page 2: no jump from the start page 3 leads here" };
+    // Beside its pictures the file's pages are known: page 3 is not among them.
+    QTest::newRow("touch file: pressed look missing")
+        << "HmiConfig.bin" << fileBytes(examples + "/kpx/13.bin") << none
+        << QStringList { "warning HmiConfig.bin: page 0, area at (40, 180): its pressed look is "
+                         "page 3, which does not exist",
+               "warning HmiConfig.bin: page 0, area at (260, 180): its pressed look is page 3, "
+               "which does not exist" };
 
     QTest::newRow("variable file: too short")
         << "14.bin" << QByteArray(9, '\0') << none
@@ -310,13 +344,14 @@ void TestLumoCheck::warningsFailOnlyUnderWerror()
     QCOMPARE(run({ "kpx", "--touch", "other.bin", "--start", "5", "-o", "o.KPX" }).exitCode, 0);
     const QStringList expected {
         "warning o.KPX: header: the start page 5 has no touch records in this file",
-        "warning o.KPX: page 0: its touch records differ from those of 'HmiConfig.bin': the file "
+        "warning o.KPX: page 0: its touch records differ from those of 'bare/HmiConfig.bin': the "
+        "file "
         "was built from other touch data",
     };
-    const ProgramRun plain = run({ "check", "o.KPX", "HmiConfig.bin", "--start", "0" });
+    const ProgramRun plain = run({ "check", "o.KPX", "bare/HmiConfig.bin", "--start", "0" });
     QCOMPARE(lines(plain.out), expected);
     QCOMPARE(plain.exitCode, 0);
-    const ProgramRun strict = run({ "check", "--werror", "o.KPX", "HmiConfig.bin" });
+    const ProgramRun strict = run({ "check", "--werror", "o.KPX", "bare/HmiConfig.bin" });
     QCOMPARE(lines(strict.out), expected);
     QCOMPARE(strict.exitCode, 1);
 

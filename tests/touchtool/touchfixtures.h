@@ -35,6 +35,12 @@ inline GraphicsRectItem *addArea(PageScene *scene, const QPointF &pos, const QSi
     return area;
 }
 
+// The answer to the list of warnings before generating: generate anyway.
+inline QVariant generateAnyway()
+{
+    return QVariant::fromValue(FormScript([](QDialog *) { return true; }));
+}
+
 inline QList<int> pageNumbers(const PageMap &pages)
 {
     return pages.keys();

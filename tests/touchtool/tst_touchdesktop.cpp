@@ -221,6 +221,7 @@ void TestTouchDesktop::keysReachCommands()
     QVERIFY(topLevelShapes(m_window->currentScene()).isEmpty());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 3);
+    m_prompt->answer(generateAnyway());
     QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().title, QStringLiteral("generate hmi config file"));
@@ -407,6 +408,7 @@ void TestTouchDesktop::messagesNameFileAndFolder()
     openProjectWithAreas();
     const QString folder = QDir::toNativeSeparators(m_project);
     m_window->actionSave->trigger();
+    m_prompt->answer(generateAnyway());
     m_window->actionGenerate->trigger();
     qApp->removeTranslator(&startUp);
     QCOMPARE(m_prompt->messages.size(), 2);

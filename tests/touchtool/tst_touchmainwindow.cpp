@@ -313,6 +313,8 @@ void TestTouchMainWindow::generateRefusesPageNumbers()
     QVERIFY(writeWholeFile(config, earlier, &error));
     m_prompt->messages.clear();
 
+    // The targets are pages the project lacks: a warning to go on past.
+    m_prompt->answer(generateAnyway());
     m_window->actionGenerate->trigger();
     if (!warning.isEmpty()) {
         QCOMPARE(messages(*m_prompt),

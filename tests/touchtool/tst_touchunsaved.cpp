@@ -216,6 +216,7 @@ void TestTouchUnsaved::changesMarkTheProject()
         QVERIFY(m_areas[0]->pos() != QPointF(10, 20) || m_areas[1]->pos() != QPointF(100, 20));
         break;
     case Change::LoadAreas:
+        m_prompt->answer(generateAnyway());
         m_window->actionGenerate->trigger();
         delete m_areas.takeFirst();
         m_window->actionSave->trigger();

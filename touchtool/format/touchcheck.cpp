@@ -1,8 +1,11 @@
 #include "touchcheck.h"
 
+#include "pageflow.h"
+
 #include <cmath>
 
 #include <QHash>
+#include <QSet>
 #include <QRect>
 #include <QRectF>
 
@@ -11,6 +14,12 @@ namespace {
 QString number(double value)
 {
     return QString::number(value);
+}
+
+// The writer leaves out areas of no width or no height; it keeps those of less than a pixel.
+bool isWritten(const CheckedArea &area)
+{
+    return area.width > 0 && area.height > 0;
 }
 
 // The pixels the module tests, as the writer stores them: position and size truncated.
@@ -93,8 +102,11 @@ public:
         for (const CheckedArea &area : areas) {
             if (cell(area).width() <= 0 || cell(area).height() <= 0) {
                 add(area,
-                    QStringLiteral("its size %1 x %2 holds no pixel; the touch file leaves "
-                                   "it out")
+                    (isWritten(area)
+                            ? QStringLiteral(
+                                "its size %1 x %2 holds no whole pixel; its record spans none")
+                            : QStringLiteral(
+                                "its size %1 x %2 holds no pixel; the touch file leaves it out"))
                         .arg(number(area.width), number(area.height)));
                 continue;
             }
@@ -195,5 +207,48 @@ Findings checkTouchAreas(const CheckedPages &pages, const QString &file)
         check.run(pages.areas.mid(from, to - from), pages.pictures.value(page));
         from = to;
     }
+    return findings;
+}
+
+Findings checkTouchFlow(const CheckedPages &pages, const QVector<int> &existing, int start,
+    bool pagesKnown, const QString &file)
+{
+    QVector<TouchRecord> records;
+    QVector<const CheckedArea *> written;
+    for (const CheckedArea &area : pages.areas) {
+        if (!isWritten(area))
+            continue;
+        records.append(touchRecordFor(area.page, area.x, area.y, area.width, area.height,
+            area.jumpPage, area.pressedPage, area.command));
+        written.append(&area);
+    }
+    const PageFlow flow = pageFlow(records, existing, start);
+    Findings findings;
+    const auto add = [&](const QString &where, const QString &message, int group, int shape) {
+        Finding finding;
+        finding.file = file;
+        finding.where = where;
+        finding.message = message;
+        finding.group = group;
+        if (shape >= 0)
+            finding.shapes.append(shape);
+        findings.append(finding);
+    };
+    if (pagesKnown) {
+        if (!flow.exists(start))
+            add(QString(), QStringLiteral("the start page %1 does not exist").arg(start), -1, -1);
+        for (const FlowMissingTarget &missing : flow.missingTargets()) {
+            const CheckedArea &area = *written.at(missing.area);
+            add(areaWhere(area),
+                (missing.kind == FlowLink::Jump
+                        ? QStringLiteral("it jumps to page %1, which does not exist")
+                        : QStringLiteral("its pressed look is page %1, which does not exist"))
+                    .arg(missing.page),
+                area.page, area.shape);
+        }
+    }
+    for (int page : flow.pagesIn(FlowPageState::Unreachable))
+        add(QStringLiteral("page %1").arg(page),
+            QStringLiteral("no jump from the start page %1 leads here").arg(start), page, -1);
     return findings;
 }

@@ -36,3 +36,11 @@ Findings checkTouchAreas(const CheckedPages &pages, const QString &file);
 
 // "page 2, area at (40, 180)": where a finding about `area` lies.
 QString areaWhere(const CheckedArea &area);
+
+// How the pages hang together from the page `start`, over the pages `existing`: pages no
+// jump leads to from there and, when `pagesKnown` says `existing` holds every page (a project,
+// or a touch file beside its pictures), jumps and pressed looks that name no page and a start
+// page that is not there. All are warnings; areas of no width or height are not in the flow,
+// as the writer leaves them out.
+Findings checkTouchFlow(const CheckedPages &pages, const QVector<int> &existing, int start,
+    bool pagesKnown, const QString &file);

@@ -44,7 +44,7 @@ CheckedPages checkedProjectPages(const PageMap &pages)
     return checked;
 }
 
-Findings checkTouchProject(const PageMap &pages, const QString &file)
+Findings checkTouchProject(const PageMap &pages, const QString &file, int start)
 {
     Findings findings;
     const TouchPageRefusal refusal = checkTouchPages(hmiConfigRecords(pages));
@@ -55,5 +55,7 @@ Findings checkTouchProject(const PageMap &pages, const QString &file)
         finding.message = touchPageRefusalText(refusal);
         findings.append(finding);
     }
-    return findings + checkTouchAreas(checkedProjectPages(pages), file);
+    const CheckedPages checked = checkedProjectPages(pages);
+    return findings + checkTouchAreas(checked, file)
+        + checkTouchFlow(checked, pages.keys().toVector(), start, true, file);
 }

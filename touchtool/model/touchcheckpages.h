@@ -9,6 +9,6 @@
 CheckedPages checkedProjectPages(const PageMap &pages);
 
 // Everything about the project `pages` that breaks the file or the screen: page numbers the
-// file cannot hold (an error, as generating refuses them), then the warnings of its areas.
-// `file` names the project in every finding.
-Findings checkTouchProject(const PageMap &pages, const QString &file);
+// file cannot hold (an error, as generating refuses them), then the warnings of its areas
+// and of its flow from the page `start`. `file` names the project in every finding.
+Findings checkTouchProject(const PageMap &pages, const QString &file, int start);

@@ -333,7 +333,7 @@ void TouchWorkspace::getHmiConfig()
         return;
     }
     if (m_warningsGate) {
-        const Findings warnings = warningsOf(checkTouchProject(pages, projectFile));
+        const Findings warnings = warningsOf(checkTouchProject(pages, projectFile, 0));
         if (!warnings.isEmpty() && !m_warningsGate(warnings))
             return;
     }
