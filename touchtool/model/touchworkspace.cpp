@@ -3,6 +3,7 @@
 #include "drawscene.h"
 #include "drawtool.h"
 #include "filebytes.h"
+#include "pageflow.h"
 #include "pagepicture.h"
 #include "pagescene.h"
 #include "picturenumber.h"
@@ -333,7 +334,9 @@ void TouchWorkspace::getHmiConfig()
         return;
     }
     if (m_warningsGate) {
-        const Findings warnings = warningsOf(checkTouchProject(pages, projectFile, 0));
+        // Counted from the page the preview and the flow dock start at.
+        const Findings warnings = warningsOf(
+            checkTouchProject(pages, projectFile, defaultStartPage(pages.keys().toVector())));
         if (!warnings.isEmpty() && !m_warningsGate(warnings))
             return;
     }
