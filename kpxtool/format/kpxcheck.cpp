@@ -77,9 +77,19 @@ Findings checkKpxTouchRecords(const QByteArray &kpx, const QString &kpxFile,
         return {};
     const QMap<int, QByteArray> built = kpxTouchParts(kpx);
     const KpxPages pages(touch, QByteArray());
-    const int highest = std::max(highestTouchPage(touch), built.isEmpty() ? 0 : built.lastKey());
+    const int header = int(bigEndian(kpx, 14, 2));
+    const int touchHighest = highestTouchPage(touch);
     Findings findings;
-    for (int page = 0; page <= highest; ++page) {
+    // Pages above the header's highest page have no index entry: the module never finds
+    // their records, however the blocks compare.
+    if (touchHighest > header)
+        findings.append(finding(Finding::Warning, kpxFile, QStringLiteral("header"),
+            QStringLiteral("its highest page %1 is below page %2, the highest of '%3': the "
+                           "pages above %1 have no touch records here")
+                .arg(header)
+                .arg(touchHighest)
+                .arg(touchFile)));
+    for (int page = 0; page <= header; ++page) {
         QByteArray block;
         pages.appendPageBlock(page, &block);
         const QByteArray expected = block.mid(kBlockHeaderSize);

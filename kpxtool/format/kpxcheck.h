@@ -9,8 +9,9 @@
 // start page with no touch records of its own.
 Findings checkKpxFile(const QByteArray &kpx, const QString &file);
 
-// A sound KPX file against the touch file it should have been built from: each page whose
-// touch records differ. Both files are named as the user gave them.
+// A sound KPX file against the touch file it should have been built from: a highest page
+// in its header below the touch file's, and each page whose touch records differ. Both
+// files are named as the user gave them.
 Findings checkKpxTouchRecords(const QByteArray &kpx, const QString &kpxFile,
     const QByteArray &touch, const QString &touchFile);
 

@@ -202,6 +202,25 @@ void TestLumoCheck::findings_data()
     QTest::newRow("icon font: overlap")
         << "p.prozaf" << zafProject(zafRects(character(30, 30, "30", "30", 0x32))) << none
         << QStringList { "error p.prozaf: font image 1: the characters at @A and @B overlap" };
+    QTest::newRow("icon font: character in a group")
+        << "p.prozaf"
+        << zafProject(zafRects("<group x=\"0\" y=\"0\" rotate=\"0\">\n"
+               + character(120, 10, "30", "30", 0x32) + "</group>\n"))
+        << none
+        << QStringList { "warning p.prozaf: font image 1, character 0x32 at (120, 10): it is in "
+                         "a group: the file leaves it out" };
+    QTest::newRow("icon font: encryption key the file cannot hold")
+        << "p.prozaf" << zafProject(zafRects()).replace("secury=\"1\"", "secury=\"300\"") << none
+        << QStringList { "error p.prozaf: line 4, column @C: secury=\"300\" is outside 0 ... 255, "
+                         "which the file can hold" };
+    QByteArray crowded = zafProject(QByteArray());
+    for (int key = 2; key <= 1021; ++key)
+        crowded.replace("</scenes>",
+            "<canvas width=\"240\" height=\"120\" file=\"images/1.jpg\" key=\""
+                + QByteArray::number(key) + "\" secury=\"1\" filter=\"32\"/>\n</scenes>");
+    QTest::newRow("icon font: more than 1020 font images")
+        << "p.prozaf" << crowded << none
+        << QStringList { "error p.prozaf: 1021 font images, an icon-font file holds at most 1020" };
     QTest::newRow("icon font: damaged project")
         << "p.prozaf" << zafProject(zafRects(character(120, 10, "30", "30", 256))) << none
         << QStringList { "error p.prozaf: line 7, column 90: asc=\"256\" is outside 0 ... 255, "
@@ -354,6 +373,13 @@ void TestLumoCheck::warningsFailOnlyUnderWerror()
     const ProgramRun strict = run({ "check", "--werror", "o.KPX", "bare/HmiConfig.bin" });
     QCOMPARE(lines(strict.out), expected);
     QCOMPARE(strict.exitCode, 1);
+
+    // Built before page 2 had areas: the header ends at page 1.
+    write("early.bin", fileBytes(examples + "/kpx/13.bin").left(64) + QByteArray("\xFF\xFF"));
+    QCOMPARE(run({ "kpx", "--touch", "early.bin", "-o", "e.KPX" }).exitCode, 0);
+    QCOMPARE(lines(run({ "check", "e.KPX", "bare/HmiConfig.bin" }).out),
+        QStringList { "warning e.KPX: header: its highest page 1 is below page 2, the highest of "
+                      "'bare/HmiConfig.bin': the pages above 1 have no touch records here" });
 
     QByteArray damaged = fileBytes(m_dir->filePath("o.KPX"));
     damaged[512] = 0;

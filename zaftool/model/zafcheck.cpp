@@ -181,7 +181,7 @@ private:
             return;
         const QString here = characterWhere(shape);
         if (inGroup(item)) {
-            add(Finding::Warning, here, QStringLiteral("is in a group: the file leaves it out"),
+            add(Finding::Warning, here, QStringLiteral("it is in a group: the file leaves it out"),
                 { shape });
             return;
         }
