@@ -27,7 +27,6 @@ constexpr qint64 kSheetPixels = qint64(1) << 27;
 
 constexpr QRgb kBackground = 0xFFF2F2F2;
 constexpr QRgb kFrame = 0xFF7A7A7A;
-constexpr QRgb kCentre = 0xFFE0301E;
 constexpr QRgb kText = 0xFF202020;
 
 // A character's cell, in coordinates where the character covers [0, width) x [0, height).
@@ -236,11 +235,11 @@ void drawMarks(QImage *sheet, const PlacedChar &placed)
     const QPoint centre = placed.shape.centre;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         if (!keepOut.contains(centre.x(), y))
-            setPixel(sheet, at.x() + centre.x(), at.y() + y, kCentre);
+            setPixel(sheet, at.x() + centre.x(), at.y() + y, zafSheetCentreMark);
     }
     for (int x = box.left(); x <= box.right(); ++x) {
         if (!keepOut.contains(x, centre.y()))
-            setPixel(sheet, at.x() + x, at.y() + centre.y(), kCentre);
+            setPixel(sheet, at.x() + x, at.y() + centre.y(), zafSheetCentreMark);
     }
 }
 

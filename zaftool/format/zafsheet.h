@@ -24,6 +24,9 @@ struct ZafSheet
     bool ok() const { return refusal.problem == ZafReadProblem::None; }
 };
 
+// The colour of the lines that mark a character's rotation centre.
+constexpr QRgb zafSheetCentreMark = 0xFFE0301E;
+
 // What a sheet shows for the pixel (x, y) of a character's rectangle that lies outside its
 // picture: a grey checker of 4-pixel squares, anchored to the picture's own pixels.
 QRgb zafSheetOutside(int x, int y);
