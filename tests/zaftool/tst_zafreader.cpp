@@ -448,8 +448,10 @@ void TestZafReader::sheetRefusals()
         sheetFont(7, jpeg, { { 0x41, 0, 0, width, 10, 0, 0 } }) });
     QCOMPARE(int(sheet.refusal.problem), problem);
     QVERIFY(sheet.image.isNull());
-    if (problem != int(ZafReadProblem::SheetTooLarge))
+    if (problem != int(ZafReadProblem::SheetTooLarge)) {
         QCOMPARE(sheet.refusal.font, 7);
+        QCOMPARE(sheet.refusal.detail, remark);
+    }
 }
 
 QTEST_MAIN(TestZafReader)

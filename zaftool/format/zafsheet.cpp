@@ -92,6 +92,42 @@ ZafReadRefusal refusal(ZafReadProblem problem, const ZafFileFont &font)
     return r;
 }
 
+// The JPEG decoder says why a picture fails only in a warning; Qt's reader then knows no
+// more than "Unknown error". While one lives, the last warning is kept (and still passed on).
+class DecoderWords
+{
+public:
+    DecoderWords()
+    {
+        s_last.clear();
+        s_previous = qInstallMessageHandler(keep);
+    }
+    ~DecoderWords() { qInstallMessageHandler(s_previous); }
+    DecoderWords(const DecoderWords &) = delete;
+    DecoderWords &operator=(const DecoderWords &) = delete;
+
+    // The decoder's reason, else the reader's.
+    QString reason(const QImageReader &reader) const
+    {
+        return s_last.isEmpty() ? reader.errorString() : s_last;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            s_last = message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static QString s_last;
+    static QtMessageHandler s_previous;
+};
+
+QString DecoderWords::s_last;
+QtMessageHandler DecoderWords::s_previous = nullptr;
+
 // The picture's size as its header gives it, checked against the limit.
 bool pictureSize(const ZafFileFont &font, QSize *size, ZafReadRefusal *problem)
 {
@@ -99,10 +135,11 @@ bool pictureSize(const ZafFileFont &font, QSize *size, ZafReadRefusal *problem)
     buffer.setData(font.jpeg);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    const DecoderWords words;
     *size = reader.size();
     if (!size->isValid()) {
         *problem = refusal(ZafReadProblem::NotDecoded, font);
-        problem->detail = reader.errorString();
+        problem->detail = words.reason(reader);
         return false;
     }
     if (size->width() > MaxPictureSide || size->height() > MaxPictureSide) {
@@ -271,10 +308,11 @@ bool decodeZafPicture(const ZafFileFont &font, QImage *picture, ZafReadRefusal *
     buffer.setData(font.jpeg);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    const DecoderWords words;
     QImage image;
     if (!reader.read(&image)) {
         *problem = refusal(ZafReadProblem::NotDecoded, font);
-        problem->detail = reader.errorString();
+        problem->detail = words.reason(reader);
         return false;
     }
     *picture = image.convertToFormat(QImage::Format_RGB32);
