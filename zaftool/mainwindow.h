@@ -11,6 +11,7 @@
 #include "titledrag.h"
 
 class FontScene;
+class FrmZafSheet;
 class UnsavedWork;
 
 class QAction;
@@ -49,6 +50,8 @@ public:
     FontScene *currentScene() const { return m_scene; }
     // Whether the project differs from its file.
     bool isModified() const;
+    // The window that shows icon-font files read back; null until one was shown.
+    FrmZafSheet *zafSheet() const { return m_zafSheet; }
 
     // The form, by the object names the tests and the catalogue rely on.
     TitleBar *titleBar = nullptr;
@@ -107,6 +110,7 @@ public:
     QAction *actionBringToFront = nullptr;
     QAction *actionSendToBack = nullptr;
     QAction *actionGenerate = nullptr;
+    QAction *actionViewZaf = nullptr;
     QAction *actionAbout = nullptr; // F1
 
 public slots:
@@ -142,6 +146,10 @@ public slots:
     void on_actionBringToFront_triggered();
     void on_actionSendToBack_triggered();
     void getZAF();
+    // Asks for an icon-font file and shows it read back.
+    void viewZafFile();
+    // Shows the icon-font file `file` read back alone, or warns why it cannot be.
+    void showZafFile(const QString &file);
     void btnAddPicClicked();
     void deleteSelectedFontImages();
     void getStandardFont();
@@ -207,6 +215,7 @@ private:
     QActionGroup *m_toolGroup = nullptr;
     QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
+    FrmZafSheet *m_zafSheet = nullptr;
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;

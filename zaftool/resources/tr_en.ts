@@ -405,6 +405,26 @@ The icons and title images were drawn for this project by its own drawing progra
         <source>添加图标字体 %1</source>
         <translation>add icon font %1</translation>
     </message>
+    <message>
+        <source>查看ZAF</source>
+        <translation>view ZAF</translation>
+    </message>
+    <message>
+        <source>查看ZAF文件</source>
+        <translation>view ZAF file</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>无法回读ZAF文件 %1：
+%2</source>
+        <translation>Cannot read back the ZAF file %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>
@@ -829,6 +849,21 @@ The rest is loaded; saving writes what is loaded now.</translation>
     <message>
         <source>字符图将有%1 x %2像素，超出一张图片的大小</source>
         <translation>The sheet would be %1 x %2 pixels, more than one picture holds</translation>
+    </message>
+</context>
+<context>
+    <name>FrmZafSheet</name>
+    <message>
+        <source>ZAF文件回读</source>
+        <translation>ZAF file read back</translation>
+    </message>
+    <message>
+        <source>缩放：</source>
+        <translation>zoom:</translation>
+    </message>
+    <message>
+        <source>%1：%2个字体，%3个字符</source>
+        <translation>%1: %2 fonts, %3 characters</translation>
     </message>
 </context>
 </TS>
