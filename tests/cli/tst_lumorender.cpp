@@ -243,6 +243,8 @@ void TestLumoRender::damagedFiles_data()
     QTest::newRow("scrambled table changed")
         << "table byte"
         << "the Huffman table at offset %1 of font 1 does not restore";
+    QTest::newRow("scan data elsewhere") << "scan"
+                                         << "the scan data of font 1 is recorded at offset ";
     QTest::newRow("picture that does not decode") << "precision"
                                                   << "the picture of font 1 does not decode";
 }
@@ -273,6 +275,8 @@ void TestLumoRender::damagedFiles()
         bytes[8192 + 1] = '\x5B';
     else if (damage == QLatin1String("table byte"))
         bytes[table + 4] = char(bytes.at(table + 4) ^ 0x40);
+    else if (damage == QLatin1String("scan"))
+        bytes[8192 + 11] = char(bytes.at(8192 + 11) + 4);
     else if (damage == QLatin1String("precision"))
         bytes[bytes.indexOf("\xFF\xC0", picture) + 4] = '\0';
     QString error;

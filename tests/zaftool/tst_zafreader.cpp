@@ -252,6 +252,9 @@ void TestZafReader::refusals_data()
     QTest::newRow("another key") << "secury" << int(ZafReadProblem::TableNotRestored) << 0;
     QTest::newRow("scrambled byte changed")
         << "table byte" << int(ZafReadProblem::TableNotRestored) << 0;
+    QTest::newRow("scan data elsewhere") << "scan 0" << int(ZafReadProblem::ScanMisplaced) << 0;
+    QTest::newRow("scan data elsewhere, unscrambled")
+        << "scan 1" << int(ZafReadProblem::ScanMisplaced) << 1;
 }
 
 void TestZafReader::refusals()
@@ -278,6 +281,10 @@ void TestZafReader::refusals()
         file[4096 + 1] = '\x5B';
     else if (damage == QLatin1String("table byte"))
         file[firstTable + 4] = char(file.at(firstTable + 4) ^ 0x40);
+    else if (damage.startsWith(QLatin1String("scan "))) {
+        const int at = 4096 * (damage.mid(5).toInt() + 1) + 11;
+        file[at] = char(file.at(at) + 4);
+    }
 
     const ZafFile zaf = readZaf(file);
     QCOMPARE(int(zaf.refusal.problem), problem);
@@ -291,6 +298,10 @@ void TestZafReader::refusals()
         QCOMPARE(zaf.refusal.detail, dump.error);
     } else if (problem == int(ZafReadProblem::TableNotRestored)) {
         QCOMPARE(zaf.refusal.offset, qint64(firstTable));
+    } else if (problem == int(ZafReadProblem::ScanMisplaced)) {
+        const ZafFile sound = readZaf(twoFontFile());
+        const ZafFileFont &f = sound.fonts.at(font);
+        QCOMPARE(zaf.refusal.offset, f.pictureOffset + f.scanOffset + 4);
     }
 }
 
@@ -315,6 +326,11 @@ void TestZafReader::refusalWording_data()
         << "the Huffman table at offset 4100 of font 3 does not restore: its scrambled bytes "
            "hold FF C4 at offset 4130, from where the bytes were scrambled once more, and there "
            "a 0x00 cannot be told from a 0xFF";
+    QTest::newRow("scan data elsewhere")
+        << int(ZafReadProblem::ScanMisplaced)
+        << "字体3的扫描数据记录在第4100字节处，但扫描开始标记并不在那里结束"
+        << "the scan data of font 3 is recorded at offset 4100, which is not where its "
+           "start-of-scan header ends";
     QTest::newRow("picture too large")
         << int(ZafReadProblem::PictureTooLarge) << "字体3的图片有9000 x 20像素，超过8192 x 8192"
         << "the picture of font 3 has 9000 x 20 pixels, more than "

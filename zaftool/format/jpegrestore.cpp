@@ -235,6 +235,15 @@ bool settled(const std::vector<Segment> &segments, int end, int position)
     return segment.marker == 0xC4 || skipped;
 }
 
+// The writer takes the first FF DA of the picture for its start-of-scan header, even one
+// inside another segment, and aligns the scan data after it.
+bool scanFollowsHeader(const QByteArray &jpeg, int scanStart)
+{
+    const int header = jpeg.indexOf("\xFF\xDA");
+    return header >= 0 && header + 3 < jpeg.size()
+        && header + 2 + (byteAt(jpeg, header + 2) << 8 | byteAt(jpeg, header + 3)) == scanStart;
+}
+
 } // namespace
 
 RestoredJpeg restorePreparedJpeg(const QByteArray &prepared, int scanOffset, int key)
@@ -247,6 +256,7 @@ RestoredJpeg restorePreparedJpeg(const QByteArray &prepared, int scanOffset, int
     key &= 0xFF;
     if (key == 0) {
         result.jpeg = bytes;
+        result.scanMisplaced = !scanFollowsHeader(result.jpeg, scanStart);
         return result;
     }
     // An offset in the picture without the alignment bytes, as the file holds it.
@@ -302,5 +312,6 @@ RestoredJpeg restorePreparedJpeg(const QByteArray &prepared, int scanOffset, int
         if (segment.marker == 0xC4 && !soundTables(result.jpeg, segment))
             fail(segment.start, -1);
     }
+    result.scanMisplaced = !scanFollowsHeader(result.jpeg, scanStart);
     return result;
 }

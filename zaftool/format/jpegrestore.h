@@ -12,10 +12,14 @@ struct RestoredJpeg
     // Offset of an FF C4 inside that table's scrambled body, which the writer took for a
     // table of its own; -1 when the table itself is not sound.
     qint64 innerMarker = -1;
-    bool ok() const { return failedTable < 0; }
+    // The scan data does not start where the writer's start-of-scan header (the first
+    // FF DA) ends: the recorded offset is not the writer's.
+    bool scanMisplaced = false;
+    bool ok() const { return failedTable < 0 && !scanMisplaced; }
 };
 
 // Undoes what the writer did to one picture: the 0xFF bytes that align the scan data at
 // `scanOffset` are taken out and, for a non-zero `key`, every scrambled Huffman table is
-// restored. A table that does not restore to one sound JPEG is refused, never guessed.
+// restored. A table that does not restore to one sound JPEG is refused, never guessed, and
+// so is a scan offset that does not follow the start-of-scan header.
 RestoredJpeg restorePreparedJpeg(const QByteArray &prepared, int scanOffset, int key);

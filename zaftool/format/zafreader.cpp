@@ -69,9 +69,14 @@ bool restore(const QByteArray &bytes, ZafFileFont *f, ZafReadRefusal *refusal)
         f->jpeg = restored.jpeg;
         return true;
     }
+    refusal->font = f->position;
+    if (restored.failedTable < 0) {
+        refusal->problem = ZafReadProblem::ScanMisplaced;
+        refusal->offset = f->pictureOffset + f->scanOffset;
+        return false;
+    }
     refusal->problem = restored.innerMarker < 0 ? ZafReadProblem::TableNotRestored
                                                 : ZafReadProblem::TableAmbiguous;
-    refusal->font = f->position;
     refusal->offset = f->pictureOffset + restored.failedTable;
     if (restored.innerMarker >= 0)
         refusal->inner = f->pictureOffset + restored.innerMarker;
@@ -102,6 +107,11 @@ QString zafReadRefusalText(const ZafReadRefusal &r)
             .arg(r.font)
             .arg(r.offset)
             .arg(r.inner);
+    case ZafReadProblem::ScanMisplaced:
+        return QCoreApplication::translate(
+            "ZafReader", "字体%1的扫描数据记录在第%2字节处，但扫描开始标记并不在那里结束")
+            .arg(r.font)
+            .arg(r.offset);
     case ZafReadProblem::PictureTooLarge:
         return QCoreApplication::translate("ZafReader", "字体%1的图片有%2 x %3像素，超过%4 x %4")
             .arg(r.font)

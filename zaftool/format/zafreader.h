@@ -38,6 +38,7 @@ enum class ZafReadProblem {
     Damaged, // the layout is inconsistent at `offset`; `detail` says how, as lumo dump does
     TableNotRestored, // the Huffman table at `offset` of `font` is no table once restored
     TableAmbiguous, // its scrambled body holds FF C4 at `inner`: see jpegrestore.cpp
+    ScanMisplaced, // the scan data of `font` is recorded at `offset`, not after its header
     PictureTooLarge, // the picture of `font` is `width` x `height` pixels
     NotDecoded, // the picture of `font` does not decode; `detail` is the decoder's reason
     SheetTooLarge, // the sheet would be `width` x `height` pixels

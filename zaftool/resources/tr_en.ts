@@ -850,6 +850,10 @@ The rest is loaded; saving writes what is loaded now.</translation>
         <source>字符图将有%1 x %2像素，超出一张图片的大小</source>
         <translation>The sheet would be %1 x %2 pixels, more than one picture holds</translation>
     </message>
+    <message>
+        <source>字体%1的扫描数据记录在第%2字节处，但扫描开始标记并不在那里结束</source>
+        <translation>The scan data of font %1 is recorded at offset %2, which is not where its start-of-scan header ends</translation>
+    </message>
 </context>
 <context>
     <name>FrmZafSheet</name>
