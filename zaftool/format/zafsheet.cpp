@@ -21,9 +21,9 @@ constexpr int kTextScale = 2;
 constexpr int kLabelGap = 3; // between a cell's ticks and its key
 constexpr int kTick = 7; // how far the rotation centre's ticks reach past the character
 constexpr int kReach = 48; // a centre further off the character is drawn at this distance
-// A sheet is one picture in memory: 32767 pixels a side at most, and half a gigabyte.
+// A sheet is one picture in memory: 32767 pixels a side at most, and a quarter gigabyte.
 constexpr int kSheetSide = 32767;
-constexpr qint64 kSheetPixels = qint64(1) << 27;
+constexpr qint64 kSheetPixels = qint64(1) << 26;
 
 constexpr QRgb kBackground = 0xFFF2F2F2;
 constexpr QRgb kFrame = 0xFF7A7A7A;
