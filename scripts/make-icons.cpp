@@ -387,6 +387,20 @@ const std::vector<Icon> &zafIcons()
                     QPolygonF({ QPointF(27, 11.5), QPointF(21.5, 11.5), QPointF(21.5, 20.5) }));
                 p.drawLine(QPointF(21.5, 16), QPointF(26, 16));
             } },
+        { "viewZAF",
+            [](QPainter &p) {
+                // A sheet of characters read back: framed cells, each with its centre marked.
+                p.setPen(stroke(ink, 1.5));
+                p.setBrush(paper);
+                p.drawRect(QRectF(2.5, 2.5, 27, 27));
+                for (const QPointF &at :
+                    { QPointF(6, 6), QPointF(17, 6), QPointF(6, 17), QPointF(17, 17) }) {
+                    box(p, QRectF(at, QSizeF(9, 9)), accent);
+                    p.setPen(stroke(red, 1.2));
+                    p.drawLine(at + QPointF(4.5, -1.5), at + QPointF(4.5, 0.5));
+                    p.drawLine(at + QPointF(-1.5, 4.5), at + QPointF(0.5, 4.5));
+                }
+            } },
         { "addPic",
             [](QPainter &p) {
                 picture(p);

@@ -119,6 +119,7 @@ void MainWindow::connectWorkspace()
     });
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
     connect(m_ws, &ZafWorkspace::waiting, this, &MainWindow::keepResponsive);
+    connect(m_ws, &ZafWorkspace::zafWritten, this, &MainWindow::showZafFile);
     connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
     connect(m_ws, &ZafWorkspace::edited, m_unsaved, &UnsavedWork::markChanged);
     connect(m_ws, &ZafWorkspace::inStepWithFile, this, [this]() {

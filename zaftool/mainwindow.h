@@ -12,6 +12,7 @@
 #include "titledrag.h"
 
 class FontScene;
+class FrmZafSheet;
 class UnsavedWork;
 
 class QAction;
@@ -50,6 +51,8 @@ public:
     FontScene *currentScene() const { return m_scene; }
     // Whether the project differs from its file.
     bool isModified() const;
+    // The window that shows icon-font files read back; null until one was shown.
+    FrmZafSheet *zafSheet() const { return m_zafSheet; }
 
     // The form, by the object names the tests and the catalogue rely on.
     TitleBar *titleBar = nullptr;
@@ -108,6 +111,7 @@ public:
     QAction *actionBringToFront = nullptr;
     QAction *actionSendToBack = nullptr;
     QAction *actionGenerate = nullptr;
+    QAction *actionViewZaf = nullptr;
     QAction *actionAbout = nullptr; // F1
 
 public slots:
@@ -143,6 +147,10 @@ public slots:
     void on_actionBringToFront_triggered();
     void on_actionSendToBack_triggered();
     void getZAF();
+    // Asks for an icon-font file and shows it read back.
+    void viewZafFile();
+    // Shows the icon-font file `file` read back alone, or warns why it cannot be.
+    void showZafFile(const QString &file);
     void btnAddPicClicked();
     void deleteSelectedFontImages();
     void getStandardFont();
@@ -210,6 +218,7 @@ private:
     QActionGroup *m_toolGroup = nullptr;
     QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
+    FrmZafSheet *m_zafSheet = nullptr;
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;

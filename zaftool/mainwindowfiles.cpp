@@ -1,5 +1,5 @@
-// The icon-font tool's window and its project files: unsaved work, recent projects and
-// files dropped from a file manager.
+// The icon-font tool's window and its files: unsaved work, recent projects, files dropped
+// from a file manager and icon-font files read back.
 #include "mainwindow.h"
 
 #include <QAction>
@@ -12,9 +12,13 @@
 #include <QTableWidget>
 
 #include "drawview.h"
+#include "filebytes.h"
 #include "filedrop.h"
+#include "frmzafsheet.h"
 #include "prompt.h"
 #include "unsavedwork.h"
+#include "zafreader.h"
+#include "zafsheet.h"
 #include "zafworkspace.h"
 
 bool MainWindow::isModified() const
@@ -112,4 +116,42 @@ void MainWindow::updateProjectTitle()
     else
         setWindowTitle(QStringLiteral("%1%2 - %3")
                            .arg(QFileInfo(m_ws->projectFile).fileName(), marker, title));
+}
+
+void MainWindow::viewZafFile()
+{
+    const QString file = Prompt::current().getOpenFileName(
+        this, tr("查看ZAF文件"), m_ws->projectPath, QStringLiteral("*.ZAF"));
+    if (!file.isEmpty())
+        showZafFile(file);
+}
+
+void MainWindow::showZafFile(const QString &file)
+{
+    const QString shownName = QDir::toNativeSeparators(file);
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(file, &bytes, &error)) {
+        Prompt::current().warning(
+            this, tr("警告"), tr("无法读取文件 %1:\n%2.").arg(shownName, error));
+        return;
+    }
+    // Read from the file alone, as the module reads it, and drawn as lumo render draws it.
+    const ZafFile zaf = readZaf(bytes);
+    const ZafSheet sheet = zaf.ok() ? drawZafSheet(zaf.fonts) : ZafSheet();
+    const ZafReadRefusal &refusal = zaf.ok() ? sheet.refusal : zaf.refusal;
+    if (refusal.problem != ZafReadProblem::None) {
+        Prompt::current().warning(this, tr("警告"),
+            tr("无法回读ZAF文件 %1：\n%2").arg(shownName, zafReadRefusalText(refusal)));
+        return;
+    }
+    if (!m_zafSheet)
+        m_zafSheet = new FrmZafSheet(this);
+    m_zafSheet->setSheet(file, sheet, zaf.fonts.size());
+    // A window shown for the first time comes up in front; one already open may lie behind.
+    if (m_zafSheet->isVisible()) {
+        m_zafSheet->raise();
+        m_zafSheet->activateWindow();
+    }
+    m_zafSheet->show();
 }

@@ -234,6 +234,8 @@ void MainWindow::setupActions()
     actionSendToBack = makeAction(this, "actionSendToBack", ":/icons/sendtoback.png",
         &MainWindow::on_actionSendToBack_triggered);
     actionGenerate = makeAction(this, "actionGenerate", ":/icons/ZAF.png", &MainWindow::getZAF);
+    actionViewZaf
+        = makeAction(this, "actionViewZaf", ":/icons/viewZAF.png", &MainWindow::viewZafFile);
     setupShortcuts();
 }
 
@@ -258,6 +260,7 @@ void MainWindow::setupShortcuts()
         setActionShortcut(entry.first, entry.second);
     setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL + Qt::Key_0));
     setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
+    setActionShortcut(actionViewZaf, QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
 }
 
 void MainWindow::setupToolBars()
@@ -282,7 +285,7 @@ void MainWindow::setupToolBars()
         { actionSelect, actionRect, actionScan, actionRotatePoint, actionMerge, actionKeyLabels });
     bar("alignToolBar", 0,
         alignActions + QList<QAction *>({ actionBringToFront, actionSendToBack }));
-    bar("generateToolBar", 1, { actionGenerate });
+    bar("generateToolBar", 1, { actionGenerate, actionViewZaf });
 }
 
 QWidget *MainWindow::setupSidePanel()
@@ -434,6 +437,7 @@ void MainWindow::retranslateUi()
         { actionBringToFront, QT_TR_NOOP("最前") },
         { actionSendToBack, QT_TR_NOOP("最后") },
         { actionGenerate, QT_TR_NOOP("生成") },
+        { actionViewZaf, QT_TR_NOOP("查看ZAF") },
         { actionAbout, QT_TR_NOOP("关于") },
     };
     for (const auto &text : texts)

@@ -32,6 +32,16 @@ if(NOT count EQUAL 24)
     message(FATAL_ERROR "expected 24 characters keyed 0x30 ... 0x37, found ${count}")
 endif()
 
+# Read back, the example draws the guide's picture of it, pixel for pixel.
+lumo(render "${OUT}/icons.ZAF" -o "${OUT}/sheet.png")
+file(READ "${OUT}/sheet.png" drawn HEX)
+file(READ "${EXAMPLES}/../docs/images/zaf-example-sheet.png" shown HEX)
+if(NOT drawn STREQUAL shown)
+    message(FATAL_ERROR "docs/images/zaf-example-sheet.png is not lumo render's sheet of "
+        "examples/zaf: docs/make-screenshots draws it again")
+endif()
+lumo(render "${OUT}/icons.ZAF" --font 2 --key 37 -o "${OUT}/one.png")
+
 # The icon-font example made by lumo glyphs: Font Awesome keyed from 0x41, Material Icons
 # keyed by its key map.
 lumo(zaf "${EXAMPLES}/iconfont/lumo.prozaf" -o "${OUT}/iconfont.ZAF")
@@ -43,6 +53,7 @@ foreach(key 41 50 30 35)
         message(FATAL_ERROR "the icon-font example has no character 0x${key}")
     endif()
 endforeach()
+lumo(render "${OUT}/iconfont.ZAF" -o "${OUT}/iconfont.png")
 
 lumo(hmi "${EXAMPLES}/touch/LMprj.hmi" -o "${OUT}/HmiConfig.bin")
 lumo(dump "${OUT}/HmiConfig.bin")

@@ -1,3 +1,4 @@
+#include "zafreader.h"
 #include "zafresources.h"
 #include "zafwriter.h"
 
@@ -21,6 +22,7 @@ private slots:
     void workspaceTextsLeftTheWindow_data();
     void workspaceTextsLeftTheWindow();
     void everyRefusalInEnglish();
+    void everyReadBackRefusalInEnglish();
 };
 
 void TestZafCatalogue::loadsOnlyForEnglish_data()
@@ -140,6 +142,19 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: start-up recent") << "DlgNewPro"
                                           << "最近的工程："
                                           << "recent projects:";
+    QTest::newRow("read back: command") << "MainWindow"
+                                        << "查看ZAF"
+                                        << "view ZAF";
+    QTest::newRow("read back: refused") << "MainWindow"
+                                        << "无法回读ZAF文件 %1：\n%2"
+                                        << "Cannot read back the ZAF file %1:\n%2";
+    QTest::newRow("read back: window") << "FrmZafSheet"
+                                       << "ZAF文件回读"
+                                       << "ZAF file read back";
+    QTest::newRow("read back: table")
+        << "ZafReader"
+        << "字体%1在第%2字节处的哈夫曼表无法还原"
+        << "The Huffman table at offset %2 of font %1 does not restore";
     QTest::newRow("writer: too many")
         << "ZafWriter"
         << "共有%1张图片，ZAF文件最多容纳1020张（从第%2张图片起放不下）"
@@ -193,6 +208,27 @@ void TestZafCatalogue::everyRefusalInEnglish()
         refusal.number = 7;
         refusal.file = QStringLiteral("7.jpg");
         const QString text = zafRefusalText(refusal);
+        if (text.isEmpty()
+            || std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+            untranslated.append(text);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(untranslated, QStringList());
+}
+
+// Each refusal of reading an icon-font file back has its window English.
+void TestZafCatalogue::everyReadBackRefusalInEnglish()
+{
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QStringList untranslated;
+    for (int problem = int(ZafReadProblem::NotZafFile);
+         problem <= int(ZafReadProblem::SheetTooLarge); ++problem) {
+        ZafReadRefusal refusal;
+        refusal.problem = ZafReadProblem(problem);
+        refusal.detail = QStringLiteral("detail");
+        const QString text = zafReadRefusalText(refusal);
         if (text.isEmpty()
             || std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; }))
             untranslated.append(text);

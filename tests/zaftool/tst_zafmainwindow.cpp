@@ -6,6 +6,7 @@
 #include "filebytes.h"
 #include "findingsdialog.h"
 #include "frmpropertyedit.h"
+#include "frmzafsheet.h"
 #include "programrun.h"
 #include "zafresources.h"
 #include "zafwindowfixtures.h"
@@ -79,6 +80,9 @@ private slots:
     void typedFolderIsTheProjectFolder();
     void standardErrorStaysQuiet();
     void topLevelWindowHasIconAndTitle();
+    void generateShowsTheFileReadBack();
+    void viewZafFileOnRequest_data();
+    void viewZafFileOnRequest();
 
 private:
     // A project with font images 1 and 2 shown in the window; font 1 has two characters.
@@ -859,6 +863,95 @@ void TestZafMainWindow::topLevelWindowHasIconAndTitle()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("lumo.prozaf* - Lumo图标字库工具-v1.11"));
     m_window->actionSave->trigger();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("lumo.prozaf - Lumo图标字库工具-v1.11"));
+}
+
+void TestZafMainWindow::generateShowsTheFileReadBack()
+{
+    openProjectWithPictures();
+    int key = 0x30;
+    for (GraphicsRectItem *item : characters(m_window->currentScene()))
+        characterFields(item)->asc = key++;
+    const QString generated = m_p->dir.filePath(QStringLiteral("icons.ZAF"));
+    m_p->prompt.answer(generated);
+    m_window->actionGenerate->trigger();
+    QCOMPARE(messages(m_p->prompt).last(),
+        QStringLiteral("information|提示|ZAF文件生成完成！\n")
+            + QDir::toNativeSeparators(generated));
+
+    FrmZafSheet *sheet = m_window->zafSheet();
+    QVERIFY(sheet);
+    QVERIFY(sheet->isVisible());
+    QVERIFY(!sheet->isModal());
+    QCOMPARE(sheet->file(), generated);
+    QCOMPARE(sheet->labelSummary->text(),
+        QDir::toNativeSeparators(generated) + QStringLiteral("：2个字体，2个字符"));
+    // What lumo render draws of the same file.
+    const QString drawn = m_p->dir.filePath(QStringLiteral("sheet.png"));
+    const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
+        { QStringLiteral("render"), generated, QStringLiteral("-o"), drawn }, m_p->dir.path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(sheet->sheetImage(), QImage(drawn).convertToFormat(QImage::Format_RGB32));
+    sheet->comboZoom->setCurrentIndex(1);
+    QCOMPARE(sheet->labelSheet->pixmap(Qt::ReturnByValue).size(), sheet->sheetImage().size() * 2);
+
+    // Generated again, the same window shows the new file.
+    const QString again = m_p->dir.filePath(QStringLiteral("again.ZAF"));
+    m_p->prompt.answer(again);
+    m_window->actionGenerate->trigger();
+    QCOMPARE(m_window->zafSheet(), sheet);
+    QCOMPARE(sheet->file(), again);
+}
+
+void TestZafMainWindow::viewZafFileOnRequest_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("message"); // empty: none; @ is the file's name
+    QTest::newRow("icon-font file") << "example" << QString();
+    QTest::newRow("damaged") << "cut"
+                             << "warning|警告|无法回读ZAF文件 @：\n第5000字节处出错：the file ends "
+                                "inside the descriptor of font 0 (4096 bytes from offset 4096)";
+    QTest::newRow("another file") << "text"
+                                  << "warning|警告|无法回读ZAF文件 @：\n不是ZAF图标字库文件";
+    QTest::newRow("missing") << "missing"
+                             << "warning|警告|无法读取文件 @:\nNo such file or directory.";
+    QTest::newRow("cancelled") << "cancel" << QString();
+}
+
+void TestZafMainWindow::viewZafFileOnRequest()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, message);
+    const QString file = m_p->dir.filePath(QStringLiteral("icons.ZAF"));
+    if (content == QLatin1String("example") || content == QLatin1String("cut")) {
+        const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
+            { QStringLiteral("zaf"), QStringLiteral(LUMO_EXAMPLES "/zaf/lumo.prozaf"),
+                QStringLiteral("-o"), file },
+            m_p->dir.path());
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    }
+    QString error;
+    if (content == QLatin1String("cut"))
+        QVERIFY(writeWholeFile(file, fileBytes(file).left(5000), &error));
+    else if (content == QLatin1String("text"))
+        QVERIFY(writeWholeFile(file, "ORBI_3 is not enough", &error));
+    m_p->prompt.answer(content == QLatin1String("cancel") ? QString() : file);
+    m_window->actionViewZaf->trigger();
+
+    const ScriptedPrompt::Dialog &dialog = m_p->prompt.dialogs.last();
+    QCOMPARE(dialog.kind, QStringLiteral("open"));
+    QCOMPARE(dialog.caption, QStringLiteral("查看ZAF文件"));
+    QCOMPARE(dialog.filter, QStringLiteral("*.ZAF"));
+    QCOMPARE(messages(m_p->prompt),
+        message.isEmpty() ? QStringList()
+                          : QStringList(QString(message).replace(
+                              QLatin1Char('@'), QDir::toNativeSeparators(file))));
+    const bool shown = content == QLatin1String("example");
+    QCOMPARE(m_window->zafSheet() != nullptr, shown);
+    if (shown) {
+        QVERIFY(m_window->zafSheet()->isVisible());
+        QCOMPARE(m_window->zafSheet()->labelSummary->text(),
+            QDir::toNativeSeparators(file) + QStringLiteral("：3个字体，24个字符"));
+    }
 }
 
 QTEST_MAIN(TestZafMainWindow)

@@ -107,6 +107,8 @@ void TestZafShortcuts::ownKeys_data()
                               << "适合窗口 (Ctrl+0)";
     QTest::newRow("generate") << "actionGenerate" << QKeySequence(Qt::CTRL + Qt::Key_G)
                               << "生成 (Ctrl+G)";
+    QTest::newRow("view ZAF") << "actionViewZaf" << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G)
+                              << "查看ZAF (Ctrl+Shift+G)";
 }
 
 void TestZafShortcuts::ownKeys()

@@ -426,6 +426,7 @@ void ZafWorkspace::getZAF()
     if (!written.isEmpty()) {
         Prompt::current().information(m_dialogParent, tr("提示"),
             tr("ZAF文件生成完成！") + QLatin1Char('\n') + QDir::toNativeSeparators(written));
+        emit zafWritten(written);
     }
 }
 

@@ -173,6 +173,8 @@ signals:
     // Adding pictures waits for the cores that convert them; the window may let events
     // through meanwhile (cancelAdding() among them).
     void waiting();
+    // The generate command wrote the icon-font file `file`.
+    void zafWritten(const QString &file);
 
 private:
     // What the open project holds other than the file says; `breakLine` and `breakColumn`:

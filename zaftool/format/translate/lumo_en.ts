@@ -123,4 +123,39 @@
         <translation>keys given twice: %1</translation>
     </message>
 </context>
+<context>
+    <name>ZafReader</name>
+    <message>
+        <source>不是ZAF图标字库文件</source>
+        <translation>not an icon-font file (.ZAF)</translation>
+    </message>
+    <message>
+        <source>第%1字节处出错：%2</source>
+        <translation>error at offset %1: %2</translation>
+    </message>
+    <message>
+        <source>字体%1在第%2字节处的哈夫曼表无法还原</source>
+        <translation>the Huffman table at offset %2 of font %1 does not restore</translation>
+    </message>
+    <message>
+        <source>字体%1在第%2字节处的哈夫曼表无法还原：加密后的表在第%3字节处含有FF C4，生成时从那里起的字节又被加密了一次，其中的0x00与0xFF无法区分</source>
+        <translation>the Huffman table at offset %2 of font %1 does not restore: its scrambled bytes hold FF C4 at offset %3, from where the bytes were scrambled once more, and there a 0x00 cannot be told from a 0xFF</translation>
+    </message>
+    <message>
+        <source>字体%1的图片有%2 x %3像素，超过%4 x %4</source>
+        <translation>the picture of font %1 has %2 x %3 pixels, more than the %4 x %4 a picture may have</translation>
+    </message>
+    <message>
+        <source>字体%1的图片无法解码：%2</source>
+        <translation>the picture of font %1 does not decode: %2</translation>
+    </message>
+    <message>
+        <source>字符图将有%1 x %2像素，超出一张图片的大小</source>
+        <translation>the sheet would be %1 x %2 pixels, more than one picture holds</translation>
+    </message>
+    <message>
+        <source>字体%1的扫描数据记录在第%2字节处，但扫描开始标记并不在那里结束</source>
+        <translation>the scan data of font %1 is recorded at offset %2, which is not where its start-of-scan header ends</translation>
+    </message>
+</context>
 </TS>
