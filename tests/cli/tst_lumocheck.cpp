@@ -1,3 +1,5 @@
+#include "glyphpictures.h"
+#include "jpegencoder.h"
 #include "programrun.h"
 #include "testfiles.h"
 
@@ -149,6 +151,9 @@ void TestLumoCheck::init()
     empty[frame + 8] = 0;
     write("images/empty.jpg", empty);
     write("images/noise.jpg", jpeg(noise(600)));
+    // Key 0xB5 scrambles FF C4 into one of this picture's tables.
+    QString error;
+    write("images/lossy.jpg", encodeJpeg(pixelsOf(noise(47, 20, 2)), 75, &error));
     write("images/progressive.jpg", jpeg(QImage(examples + "/zaf/images/1.jpg"), true));
 }
 
@@ -221,6 +226,13 @@ void TestLumoCheck::findings_data()
     QTest::newRow("icon font: more than 1020 font images")
         << "p.prozaf" << crowded << none
         << QStringList { "error p.prozaf: 1021 font images, an icon-font file holds at most 1020" };
+    QTest::newRow("icon font: encryption key that scrambles too far")
+        << "p.prozaf"
+        << zafProject(QByteArray(), "images/lossy.jpg").replace("secury=\"1\"", "secury=\"181\"")
+        << none
+        << QStringList { "warning p.prozaf: font image 1: with the encryption key 0xb5, picture "
+                         "'images/lossy.jpg' is scrambled past its Huffman tables and cannot be "
+                         "read back from the file; another key avoids that" };
     QTest::newRow("icon font: damaged project")
         << "p.prozaf" << zafProject(zafRects(character(120, 10, "30", "30", 256))) << none
         << QStringList { "error p.prozaf: line 7, column 90: asc=\"256\" is outside 0 ... 255, "

@@ -12,6 +12,7 @@
 #include "filebytes.h"
 #include "graphicsitem.h"
 #include "jpegencoder.h"
+#include "jpegrestore.h"
 #include "zafwriter.h"
 
 namespace {
@@ -121,6 +122,18 @@ private:
                     .arg(prepared.fileHeadLen));
         if (QImage::fromData(bytes).isNull())
             noDecoding();
+        // A scrambled table that happens to hold FF C4 is scrambled again from there on,
+        // into the picture data, where 0x00 and 0xFF come out alike.
+        const int key = m_image.scene->encryptionKey & 0xFF;
+        const RestoredJpeg restored
+            = restorePreparedJpeg(prepared.bytes, prepared.fileHeadLen, key);
+        if (!restored.ok())
+            add(Finding::Warning, where(),
+                QStringLiteral("with the encryption key 0x%1, picture '%2' is scrambled past its "
+                               "Huffman tables and cannot be read back from the file; another "
+                               "key avoids that")
+                    .arg(key, 2, 16, QLatin1Char('0'))
+                    .arg(pictureName()));
         if (bytes.size() > glyphSizeLimit)
             tooLarge(bytes.size());
     }
