@@ -1,11 +1,11 @@
 #include <cstdio>
+#include <langinfo.h>
 #include <memory>
 
 #include <QCommandLineParser>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextCodec>
 #include <QTranslator>
 
 #include "checkcommand.h"
@@ -145,7 +145,7 @@ int main(int argc, char **argv)
         printError(subcommand ? QStringLiteral("lumo ") + arguments.at(1) : QStringLiteral("lumo"),
             QStringLiteral("'%1' cannot be represented in this system's character encoding "
                            "(%2): a file of that name could be neither read nor written")
-                .arg(argument, QString::fromLatin1(QTextCodec::codecForLocale()->name())));
+                .arg(argument, QString::fromLatin1(nl_langinfo(CODESET))));
         return ExitRefused;
     }
     if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))

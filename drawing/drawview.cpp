@@ -1,5 +1,6 @@
 #include "drawview.h"
 
+#include "eventpoints.h"
 #include "graphicsitem.h"
 #include "rulebar.h"
 
@@ -57,9 +58,9 @@ void DrawView::updateRuler()
 
 void DrawView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF s = mapToScene(event->pos());
-    m_hruler->updatePosition(event->pos());
-    m_vruler->updatePosition(event->pos());
+    const QPointF s = mapToScene(eventPos(event));
+    m_hruler->updatePosition(eventPos(event));
+    m_vruler->updatePosition(eventPos(event));
     emit positionChanged(int(paintable(s.x())), int(paintable(s.y())));
     QGraphicsView::mouseMoveEvent(event);
 }

@@ -35,7 +35,7 @@ QtRuleBar::QtRuleBar(Qt::Orientation orientation, DrawView *view, QWidget *paren
     , view(view)
 {
     QFont f = parent ? parent->font() : font();
-    f.setWeight(50);
+    f.setWeight(QFont::Normal);
     f.setPixelSize(10);
     setFont(f);
 }

@@ -31,7 +31,7 @@ GraphicsLineItem *ShapeFactory::line() const
     return new GraphicsLineItem();
 }
 
-GraphicsItem *ShapeFactory::forElement(const QStringRef &name) const
+GraphicsItem *ShapeFactory::forElement(QStringView name) const
 {
     const QRect placeholder(0, 0, 1, 1);
     if (name == QLatin1String("rect"))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QRect>
-#include <QStringRef>
+#include <QStringView>
 
 class GraphicsBezier;
 class GraphicsEllipseItem;
@@ -28,7 +28,7 @@ public:
 
     // A new, unread shape for an item XML element name; null for names that are not
     // shapes.
-    GraphicsItem *forElement(const QStringRef &name) const;
+    GraphicsItem *forElement(QStringView name) const;
 
     // The framework's own shapes.
     static const ShapeFactory &plain();

@@ -1,5 +1,6 @@
 #include "viewnavigation.h"
 
+#include "eventpoints.h"
 #include "drawview.h"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ private:
             return m_panning;
         m_panning = true;
         m_panButton = event->button();
-        m_lastPos = event->pos();
+        m_lastPos = eventPos(event);
         showHand(Qt::ClosedHandCursor, true);
         event->accept();
         return true;
@@ -150,8 +151,8 @@ private:
     {
         if (!m_panning)
             return false;
-        scrollBy(m_view, m_lastPos - event->pos());
-        m_lastPos = event->pos();
+        scrollBy(m_view, m_lastPos - eventPos(event));
+        m_lastPos = eventPos(event);
         event->accept();
         return true;
     }

@@ -209,7 +209,7 @@ void MainWindow::setupActions()
 {
     actionGenerate = new QAction(this);
     actionGenerate->setObjectName(QStringLiteral("actionGenerate"));
-    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
+    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     addAction(actionGenerate);
     connect(actionGenerate, &QAction::triggered, this, &MainWindow::generateKpx);
     actionAbout = makeAboutAction(this);

@@ -54,8 +54,11 @@ bool showsChinese(const CatalogueRule &rule, bool loaded)
 
 void enableHighDpi()
 {
+    // Qt 6 scales for high-DPI screens and uses double-density pixmaps always.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
 }
 
 void initShellResources()

@@ -1,5 +1,6 @@
 #include "title.h"
 
+#include "eventpoints.h"
 #include "screenfit.h"
 
 #include "sharppixmap.h"
@@ -45,7 +46,7 @@ void Title::setupUi()
     titleLabel->setMinimumWidth(direct ? 400 : 200);
     if (direct) {
         QFont font(QStringLiteral("Arial"), 16);
-        font.setWeight(75);
+        font.setWeight(QFont::Bold);
         titleLabel->setFont(font);
     }
     titleLabel->setStyleSheet(
@@ -140,7 +141,7 @@ void Title::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint global = event->globalPos();
+    const QPoint global = eventGlobalPos(event);
     if (m_style == TitleStyle::Signalling) {
         emit titlePress(global);
     } else if (m_window) {
@@ -152,7 +153,7 @@ void Title::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const QPoint global = event->globalPos();
+    const QPoint global = eventGlobalPos(event);
     if (m_style == TitleStyle::Signalling)
         emit titleMove(global);
     else if (m_window)

@@ -1,5 +1,6 @@
 #include "titlebar.h"
 
+#include "eventpoints.h"
 #include "sharppixmap.h"
 
 #include <QMouseEvent>
@@ -13,13 +14,13 @@ TitleBar::TitleBar(QWidget *parent)
 void TitleBar::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit titlePress(event->globalPos());
+        emit titlePress(eventGlobalPos(event));
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton)
-        emit titleMove(event->globalPos());
+        emit titleMove(eventGlobalPos(event));
 }
 
 void TitleBar::paintEvent(QPaintEvent *)

@@ -32,8 +32,12 @@ bool install(const char *name, const QString &file, bool wanted)
 
 QString toolkitCataloguePath()
 {
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath)
-        + QStringLiteral("/qtbase_zh_CN.qm");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    return folder + QStringLiteral("/qtbase_zh_CN.qm");
 }
 
 bool setToolkitChinese(bool chinese)

@@ -1,5 +1,6 @@
 #include "windowframe.h"
 
+#include "eventpoints.h"
 #include "frameedges.h"
 
 #include <QAbstractButton>
@@ -77,19 +78,19 @@ bool WindowFrame::press(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return false;
     const Qt::Edges edges
-        = resizable() ? frameEdgesAt(m_window->size(), event->pos(), margin) : Qt::Edges();
+        = resizable() ? frameEdgesAt(m_window->size(), eventPos(event), margin) : Qt::Edges();
     if (edges) {
         if (m_handle->startSystemResize(edges))
             return true;
         m_drag = Drag::Resize;
         m_edges = edges;
         m_startGeometry = m_window->geometry();
-        m_startGlobal = event->globalPos();
+        m_startGlobal = eventGlobalPos(event);
         return true;
     }
     // The move starts with the pointer's first step, so that clicks and double clicks
     // still reach the bar.
-    m_drag = onTitle(event->pos()) && !m_window->isMaximized() ? Drag::TitlePressed : Drag::None;
+    m_drag = onTitle(eventPos(event)) && !m_window->isMaximized() ? Drag::TitlePressed : Drag::None;
     return false;
 }
 
@@ -97,8 +98,9 @@ bool WindowFrame::move(QMouseEvent *event)
 {
     switch (m_drag) {
     case Drag::Resize:
-        m_window->setGeometry(resizedGeometry(m_startGeometry, m_edges,
-            event->globalPos() - m_startGlobal, m_window->minimumSize(), m_window->maximumSize()));
+        m_window->setGeometry(
+            resizedGeometry(m_startGeometry, m_edges, eventGlobalPos(event) - m_startGlobal,
+                m_window->minimumSize(), m_window->maximumSize()));
         return true;
     case Drag::TitlePressed:
         if (!(event->buttons() & Qt::LeftButton)) {
@@ -116,7 +118,7 @@ bool WindowFrame::move(QMouseEvent *event)
     }
     if (event->buttons() == Qt::NoButton)
         showEdgeCursor(
-            resizable() ? frameEdgesAt(m_window->size(), event->pos(), margin) : Qt::Edges());
+            resizable() ? frameEdgesAt(m_window->size(), eventPos(event), margin) : Qt::Edges());
     return false;
 }
 
@@ -130,7 +132,7 @@ bool WindowFrame::release(QMouseEvent *event)
 
 bool WindowFrame::doubleClick(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !onTitle(event->pos()))
+    if (event->button() != Qt::LeftButton || !onTitle(eventPos(event)))
         return false;
     m_drag = Drag::None;
     m_toggleMaximised();

@@ -22,7 +22,9 @@ DlgProRecord::DlgProRecord(QWidget *parent, const QString &recordFile)
         return;
     }
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    stream.setCodec("UTF-8"); // Qt 6 streams read and write UTF-8 always
+#endif
     for (int i = 0; i < 4 && !stream.atEnd(); ++i) {
         auto *button = new QCommandLinkButton(stream.readLine(), this);
         button->setGeometry(30, 100 + 50 * i, 600, 30);

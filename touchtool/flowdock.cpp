@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "eventpoints.h"
 #include "pagescene.h"
 #include "touchareas.h"
 #include "touchworkspace.h"
@@ -164,7 +165,8 @@ bool FlowDock::eventFilter(QObject *watched, QEvent *event)
             fitView();
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPointF at = flowView->mapToScene(mouse->pos()) - QPointF(flowMargin, flowMargin);
+            const QPointF at
+                = flowView->mapToScene(eventPos(mouse)) - QPointF(flowMargin, flowMargin);
             const int page = m_layout.pageAt(at);
             if (page != flowNone && m_flow.exists(page)) {
                 emit pageActivated(page);

@@ -36,10 +36,10 @@ void MainWindow::setupKeys()
     };
     for (const auto &key : standard)
         setActionShortcut(key.first, key.second);
-    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL + Qt::Key_0));
-    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
+    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
+    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     setActionShortcut(actionCurrent, QKeySequence(Qt::Key_F5));
-    setActionShortcut(actionHead, QKeySequence(Qt::SHIFT + Qt::Key_F5));
+    setActionShortcut(actionHead, QKeySequence(Qt::SHIFT | Qt::Key_F5));
     // Actions only in a menu still answer their keys in the whole window.
     addActions({ actionSelectAll, actionFitPage });
 }

@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -270,7 +270,8 @@ QWidget *MainWindow::setupPropertyPanel()
     lbl_com = named<QLabel>(panel, "lbl_com");
     lbl_comPrefix = named<QLabel>(panel, "lbl_comPrefix");
     txt_com = named<QLineEdit>(panel, "txt_com");
-    txt_com->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[a-fA-F0-9]{4}")), txt_com));
+    txt_com->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[a-fA-F0-9]{4}")), txt_com));
     txt_com->setMaxLength(4);
     txt_com->setText(QStringLiteral("-1"));
     connect(txt_com, &QLineEdit::textEdited, this, &MainWindow::changeItem16);

@@ -28,7 +28,9 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
             return;
         }
         QTextStream stream(&in);
-        stream.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        stream.setCodec("UTF-8"); // Qt 6 streams read and write UTF-8 always
+#endif
         while (!stream.atEnd())
             records.append(stream.readLine());
         in.close();
@@ -44,7 +46,9 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
         return;
     }
     QTextStream stream(&out);
-    stream.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    stream.setCodec("UTF-8"); // Qt 6 streams read and write UTF-8 always
+#endif
     for (const QString &record : qAsConst(records))
         stream << record << '\n';
     stream.flush();

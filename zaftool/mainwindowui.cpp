@@ -258,9 +258,9 @@ void MainWindow::setupShortcuts()
     };
     for (const auto &entry : standard)
         setActionShortcut(entry.first, entry.second);
-    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL + Qt::Key_0));
-    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL + Qt::Key_G));
-    setActionShortcut(actionViewZaf, QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
+    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
+    setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
+    setActionShortcut(actionViewZaf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
 }
 
 void MainWindow::setupToolBars()
@@ -316,7 +316,7 @@ QWidget *MainWindow::setupSidePanel()
     btnAddPic->setObjectName(QStringLiteral("btnAddPic"));
     btnAddPic->setIcon(QIcon(QStringLiteral(":/icons/addPic.png")));
     btnAddPic->setIconSize(QSize(24, 24));
-    btnAddPic->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_I));
+    btnAddPic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     btnDelPic = new QPushButton(panel);
     btnDelPic->setObjectName(QStringLiteral("btnDelPic"));
     btnDelPic->setIcon(QIcon(QStringLiteral(":/icons/delPic.png")));

@@ -808,7 +808,8 @@ void TestItems::edgeHandlesScaleOneAxis_data()
 
     for (const char *kind : { "rect", "ellipse", "polygon", "line" }) {
         for (int dir : { 2, 4, 6, 8 })
-            QTest::addRow("%s dir %d", kind, dir) << kind << dir;
+            QTest::newRow(qPrintable(QStringLiteral("%1 dir %2").arg(QLatin1String(kind)).arg(dir)))
+                << kind << dir;
     }
 }
 

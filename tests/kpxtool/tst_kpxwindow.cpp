@@ -497,10 +497,10 @@ void TestKpxWindow::ctrlGGenerates()
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.actionGenerate->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_G));
+    QCOMPARE(window.actionGenerate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(window.generateButton->toolTip(),
         QStringLiteral("生成KPX文件 (%1)")
-            .arg(QKeySequence(Qt::CTRL + Qt::Key_G).toString(QKeySequence::NativeText)));
+            .arg(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText)));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(prompt.dialogs.size(), 1);
     QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("save"));

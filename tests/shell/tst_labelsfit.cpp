@@ -135,8 +135,11 @@ void TestLabelsFit::initTestCase()
 
 void TestLabelsFit::highDpiIsOn()
 {
+    // Qt 6 has no such switches: it is always on.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+#endif
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(qApp->devicePixelRatio(), factor);
 }

@@ -24,7 +24,8 @@ QImage renderedAlone(const QRawFont &font, uint codePoint, const QSize &size, co
     painter.setPen(colour);
     QGlyphRun run;
     run.setRawFont(font);
-    run.setGlyphIndexes(font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1)));
+    const char32_t text = codePoint;
+    run.setGlyphIndexes(font.glyphIndexesForString(QString::fromUcs4(&text, 1)));
     run.setPositions({ QPointF(0, font.ascent()) });
     painter.drawGlyphRun(box.topLeft(), run);
     painter.end();

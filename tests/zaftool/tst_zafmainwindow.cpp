@@ -767,7 +767,7 @@ void TestZafMainWindow::iconOnlyCommandsNameThemselves()
     const QString addPictures = m_window->btnAddPic->toolTip();
     QVERIFY2(addPictures.contains(QStringLiteral("添加图片 (Ctrl+I)")), qPrintable(addPictures));
     QVERIFY(addPictures.contains(QStringLiteral("添加图片,建议使用黑色底,易于过滤背景")));
-    QCOMPARE(m_window->btnAddPic->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_I));
+    QCOMPARE(m_window->btnAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QStringList silent;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
         // Qt's own parts (the table's corner, the tool bars' extension) are not commands.
@@ -785,7 +785,7 @@ void TestZafMainWindow::iconOnlyCommandsNameThemselves()
     m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("6.png")) }));
     QApplication::setActiveWindow(m_window.data());
     QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
-    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL + Qt::Key_I));
+    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_I));
     // A button answers its keys with an animated click.
     QTRY_COMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 6 }));
 }

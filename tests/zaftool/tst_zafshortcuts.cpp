@@ -103,11 +103,11 @@ void TestZafShortcuts::ownKeys_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("fit page") << "actionFitPage" << QKeySequence(Qt::CTRL + Qt::Key_0)
+    QTest::newRow("fit page") << "actionFitPage" << QKeySequence(Qt::CTRL | Qt::Key_0)
                               << "适合窗口 (Ctrl+0)";
-    QTest::newRow("generate") << "actionGenerate" << QKeySequence(Qt::CTRL + Qt::Key_G)
+    QTest::newRow("generate") << "actionGenerate" << QKeySequence(Qt::CTRL | Qt::Key_G)
                               << "生成 (Ctrl+G)";
-    QTest::newRow("view ZAF") << "actionViewZaf" << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G)
+    QTest::newRow("view ZAF") << "actionViewZaf" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)
                               << "查看ZAF (Ctrl+Shift+G)";
 }
 
@@ -143,11 +143,11 @@ void TestZafShortcuts::keysActInTheCanvas_data()
     QTest::newRow("delete") << QKeySequence(QKeySequence::Delete) << "deleted";
     QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "undone";
     QTest::newRow("zoom in") << QKeySequence(QKeySequence::ZoomIn) << "zoomed in";
-    QTest::newRow("zoom in without shift") << QKeySequence(Qt::CTRL + Qt::Key_Equal) << "zoomed in";
-    QTest::newRow("save as") << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S) << "saved as";
+    QTest::newRow("zoom in without shift") << QKeySequence(Qt::CTRL | Qt::Key_Equal) << "zoomed in";
+    QTest::newRow("save as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "saved as";
     QTest::newRow("zoom out") << QKeySequence(QKeySequence::ZoomOut) << "zoomed out";
-    QTest::newRow("fit page") << QKeySequence(Qt::CTRL + Qt::Key_0) << "fitted";
-    QTest::newRow("generate") << QKeySequence(Qt::CTRL + Qt::Key_G) << "generated";
+    QTest::newRow("fit page") << QKeySequence(Qt::CTRL | Qt::Key_0) << "fitted";
+    QTest::newRow("generate") << QKeySequence(Qt::CTRL | Qt::Key_G) << "generated";
     QTest::newRow("save") << QKeySequence(QKeySequence::Save) << "saved";
 }
 

@@ -172,8 +172,8 @@ IconSheet fontSheet(const IconSheetRequest &request)
             sheet.missing.append(codePoint);
             continue;
         }
-        const QVector<quint32> indexes
-            = font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        const char32_t text = codePoint;
+        const QVector<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&text, 1));
         IconCharacter character;
         character.codePoint = codePoint;
         sheet.characters.append(character);
