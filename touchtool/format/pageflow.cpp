@@ -53,17 +53,24 @@ QVector<FlowLink> flowLinks(const QVector<FlowArea> &areas)
     return links;
 }
 
-// Breadth first from `roots` along `links` (those `follow` takes) through the pages
-// `passable`: the fewest steps to each page reached, into `steps`.
-template <class Follow>
-void countSteps(const QVector<FlowLink> &links, const QVector<int> &roots,
-    const QSet<int> &passable, Follow follow, QHash<int, int> *steps)
+// Page -> the pages its links lead to.
+using NextPages = QMultiHash<int, int>;
+
+template <class Follow> NextPages nextPages(const QVector<FlowLink> &links, Follow follow)
 {
-    QMultiMap<int, int> next;
+    NextPages next;
     for (const FlowLink &link : links) {
         if (follow(link))
             next.insert(link.from, link.to);
     }
+    return next;
+}
+
+// Breadth first from `roots` along `next` through the pages `passable`: the fewest steps to
+// each page reached, into `steps`; pages there already are not visited again.
+void countSteps(const NextPages &next, const QVector<int> &roots, const QSet<int> &passable,
+    QHash<int, int> *steps)
+{
     QVector<int> queue;
     for (int root : roots) {
         if (!steps->contains(root)) {
@@ -87,9 +94,8 @@ QHash<int, int> touchesFrom(const QVector<FlowLink> &links, const QSet<int> &exi
 {
     QHash<int, int> touches;
     if (existing.contains(start))
-        countSteps(
-            links, { start }, existing, [](const FlowLink &l) { return l.kind == FlowLink::Jump; },
-            &touches);
+        countSteps(nextPages(links, [](const FlowLink &l) { return l.kind == FlowLink::Jump; }),
+            { start }, existing, &touches);
     return touches;
 }
 
@@ -102,11 +108,11 @@ QHash<int, int> drawingRows(const PageFlow &flow)
     QSet<int> all;
     for (const FlowPage &page : flow.pages)
         all.insert(page.number);
+    const NextPages next = nextPages(flow.links, [](const FlowLink &) { return true; });
     QHash<int, int> rows;
-    const auto any = [](const FlowLink &) { return true; };
-    countSteps(flow.links, { flow.start }, all, any, &rows);
+    countSteps(next, { flow.start }, all, &rows);
     for (const FlowPage &page : flow.pages)
-        countSteps(flow.links, { page.number }, all, any, &rows);
+        countSteps(next, { page.number }, all, &rows);
     return rows;
 }
 
