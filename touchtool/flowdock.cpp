@@ -19,7 +19,7 @@
 class FlowGraphItem : public QGraphicsItem
 {
 public:
-    void show(const PageFlow *flow, const FlowLayout *layout, const FlowThumbnails &thumbnails)
+    void setFlow(const PageFlow *flow, const FlowLayout *layout, const FlowThumbnails &thumbnails)
     {
         prepareGeometryChange();
         m_flow = flow;
@@ -87,6 +87,9 @@ void FlowDock::retranslateUi()
 {
     setWindowTitle(tr("page flow"));
     updateToolTip();
+    // The boxes are as wide as their words in the language shown.
+    m_dot.clear();
+    scheduleRefresh();
 }
 
 void FlowDock::updateToolTip()
@@ -120,11 +123,11 @@ void FlowDock::refresh()
     if (dot == m_dot && files == m_files)
         return;
     const FlowThumbnails shown = thumbnails(files);
-    m_layout = layoutPageFlow(flow, shown);
+    m_layout = flow.pages.isEmpty() ? FlowLayout() : layoutPageFlow(flow, shown);
     m_flow = std::move(flow);
     m_dot = dot;
     m_files = files;
-    m_item->show(&m_flow, &m_layout, shown);
+    m_item->setFlow(&m_flow, &m_layout, shown);
     m_scene->setSceneRect(m_item->boundingRect());
     updateToolTip();
     fitView();

@@ -30,6 +30,7 @@ private slots:
     void followsEditsAfterAMoment();
     void followsPagesAndUndo();
     void closedProjectShowsNothing();
+    void followsLanguage();
 
 private:
     void openExample();
@@ -189,6 +190,19 @@ void TestFlowDock::closedProjectShowsNothing()
     QTRY_VERIFY(m_window->dockFlow->flow().pages.isEmpty());
     QVERIFY(m_window->dockFlow->layout().nodes.isEmpty());
     QVERIFY(m_window->dockFlow->flowView->scene()->sceneRect().isEmpty());
+}
+
+void TestFlowDock::followsLanguage()
+{
+    openExample();
+    FlowDock *dock = m_window->dockFlow;
+    QCOMPARE(dock->windowTitle(), QStringLiteral("page flow"));
+    m_window->switchLanguage();
+    QCOMPARE(dock->windowTitle(), QStringLiteral("页面流程"));
+    QCOMPARE(dock->toggleViewAction()->text(), QStringLiteral("页面流程"));
+    QVERIFY(dock->flowView->toolTip().startsWith(QStringLiteral("双击页面")));
+    m_window->switchLanguage();
+    QCOMPARE(dock->windowTitle(), QStringLiteral("page flow"));
 }
 
 QTEST_MAIN(TestFlowDock)

@@ -5,6 +5,7 @@
 #include "pagepicture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +48,24 @@ Records strandedAreas()
     return { area(0, 1, -1, 0x0010), area(1, 9, -1, 0x0019), area(5, 0, 4, 0x0050), area(2, -1) };
 }
 
+// Three hundred pages, each with six areas jumping anywhere, every other one with a pressed
+// look: far more tangled than a module's flow. Laid out as dot ranks by itself, it took
+// minutes.
+Records tangledAreas()
+{
+    Records records;
+    quint32 seed = 1;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(below));
+    };
+    for (int page = 0; page < 300; ++page) {
+        for (int i = 0; i < 6; ++i)
+            records.append(area(page, next(300), i % 2 ? -1 : (page + 1) % 300, next(0xFFFF)));
+    }
+    return records;
+}
+
 QString pixel(const QImage &image, int x, int y)
 {
     return QColor(image.pixel(x, y)).name();
@@ -84,25 +103,28 @@ void TestPageFlow::states_data()
     QTest::addColumn<Pages>("pressedLooks");
     QTest::addColumn<Pages>("unreachable");
     QTest::addColumn<Pages>("missing");
+    QTest::addColumn<Pages>("touches"); // of each page the flow names, in ascending number
 
     QTest::newRow("example") << exampleAreas() << Pages { 3, 2, 1, 0 } << 0 << Pages { 0, 1, 2 }
-                             << Pages { 3 } << Pages {} << Pages {};
+                             << Pages { 3 } << Pages {} << Pages {} << Pages { 0, 1, 1, -1 };
     // Page 4 is pressed only on page 5, which is never shown: it is forgotten as well.
     QTest::newRow("stranded") << strandedAreas() << Pages { 0, 1, 2, 4, 5 } << 0 << Pages { 0, 1 }
-                              << Pages {} << Pages { 2, 4, 5 } << Pages { 9 };
+                              << Pages {} << Pages { 2, 4, 5 } << Pages { 9 }
+                              << Pages { 0, 1, -1, -1, -1, -1 };
     QTest::newRow("stranded from 5")
         << strandedAreas() << Pages { 0, 1, 2, 4, 5 } << 5 << Pages { 0, 1, 5 } << Pages { 4 }
-        << Pages { 2 } << Pages { 9 };
-    QTest::newRow("start page missing") << exampleAreas() << Pages { 0, 1, 2, 3 } << 7 << Pages {}
-                                        << Pages {} << Pages { 0, 1, 2, 3 } << Pages { 7 };
+        << Pages { 2 } << Pages { 9 } << Pages { 1, 2, -1, -1, 0, -1 };
+    QTest::newRow("start page missing")
+        << exampleAreas() << Pages { 0, 1, 2, 3 } << 7 << Pages {} << Pages {}
+        << Pages { 0, 1, 2, 3 } << Pages { 7 } << Pages { -1, -1, -1, -1, -1 };
     // A page that is reached stays reached, whatever else shows it.
     QTest::newRow("pressed look reached too")
         << Records { area(0, 1, 1), area(1, 1) } << Pages { 0, 1 } << 0 << Pages { 0, 1 }
-        << Pages {} << Pages {} << Pages {};
+        << Pages {} << Pages {} << Pages {} << Pages { 0, 1 };
     // As decoded from a file: all ones is none; 0x8000 is a page, read unsigned.
     QTest::newRow("file fields") << Records { area(0, 0xFFFF, 0xFFFF, 0xFFFF), area(0, 0x8000) }
                                  << Pages { 0 } << 0 << Pages { 0 } << Pages {} << Pages {}
-                                 << Pages { 0x8000 };
+                                 << Pages { 0x8000 } << Pages { 0, -1 };
 }
 
 void TestPageFlow::states()
@@ -116,6 +138,10 @@ void TestPageFlow::states()
     QTEST(flow.pagesIn(FlowPageState::Unreachable), "unreachable");
     QTEST(flow.pagesIn(FlowPageState::Missing), "missing");
     QVERIFY(flow.page(start) && flow.page(start)->start);
+    Pages touches;
+    for (const FlowPage &page : flow.pages)
+        touches.append(page.touches);
+    QTEST(touches, "touches");
     for (const FlowPage &page : flow.pages)
         QCOMPARE(page.start, page.number == start);
 }
@@ -179,8 +205,11 @@ void TestPageFlow::dotText()
         QStringLiteral(
             "// Pages of a touch configuration from start page 0: a solid arrow is the jump of a\n"
             "// touch area, labelled with the command it sends; a dashed arrow leads to the page\n"
-            "// whose picture shows while an area is held.\n"
+            "// whose picture shows while an area is held. Pages in one row are as many links "
+            "away\n"
+            "// from the start page.\n"
             "digraph \"page flow\" {\n"
+            "    graph [nodesep=0.6];\n"
             "    node [shape=box, fontname=\"Helvetica\", fontsize=10];\n"
             "    edge [fontname=\"Helvetica\", fontsize=9];\n"
             "    p0 [label=\"page 0\\nstart\", penwidth=2];\n"
@@ -190,9 +219,12 @@ void TestPageFlow::dotText()
             "    p5 [label=\"page 5\\nunreachable\", color=red, fontcolor=red];\n"
             "    p9 [label=\"page 9\\nmissing\", style=dashed, color=darkorange, "
             "fontcolor=darkorange];\n"
+            // Pages 2, 4 and 5, which no link from page 0 reaches, start rows of their own.
+            "    { rank=same; p0; p2; p4; p5; }\n"
             "    p0 -> p1 [label=\"0x0010\"];\n"
             "    p1 -> p9 [label=\"0x0019\"];\n"
-            "    p5 -> p0 [label=\"0x0050\"];\n"
+            // A jump within a row is labelled outside the layout.
+            "    p5 -> p0 [xlabel=\"0x0050\"];\n"
             "    p5 -> p4 [style=dashed, arrowhead=empty];\n"
             "}\n"));
 }
@@ -207,6 +239,10 @@ void TestPageFlow::layoutKeepsSizesAndLinks_data()
     QTest::newRow("parallel") << Records { area(0, 1, -1, 1), area(1, 0, -1, 2), area(0, 1),
         area(0, 1, 1, 3), area(1, 0, 0, 4) }
                               << Pages { 0, 1 };
+    Pages all;
+    for (int page = 0; page < 300; ++page)
+        all.append(page);
+    QTest::newRow("tangled") << tangledAreas() << all;
 }
 
 void TestPageFlow::layoutKeepsSizesAndLinks()
@@ -217,8 +253,12 @@ void TestPageFlow::layoutKeepsSizesAndLinks()
     QMap<int, QSizeF> sizes;
     for (const FlowPage &page : flow.pages)
         sizes.insert(page.number, QSizeF(80 + page.number * 10, 50 + page.number * 5));
+    QElapsedTimer clock;
+    clock.start();
     const FlowLayout layout = layoutPageFlow(flow, sizes, QSizeF(10, 10));
     QVERIFY2(layout.ok(), qPrintable(layout.error));
+    // Seconds at most, however tangled: the window lays the flow out while the user waits.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 
     const QRectF drawing(QPointF(0, 0), layout.size);
     QCOMPARE(layout.nodes.size(), flow.pages.size());

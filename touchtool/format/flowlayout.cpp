@@ -32,11 +32,9 @@ public:
         std::setlocale(LC_NUMERIC, "C");
         m_previousHandler = agseterrf(collectError);
         m_previousLevel = agseterr(AGERR);
-        m_context = gvContext();
     }
     ~GraphvizSession()
     {
-        gvFreeContext(m_context);
         agseterr(m_previousLevel);
         agseterrf(m_previousHandler);
         std::setlocale(LC_NUMERIC, m_numeric.c_str());
@@ -44,7 +42,15 @@ public:
     GraphvizSession(const GraphvizSession &) = delete;
     GraphvizSession &operator=(const GraphvizSession &) = delete;
 
-    GVC_t *context() const { return m_context; }
+    // One for the process, never freed: Graphviz's text layout keeps the names of the fonts
+    // it measured, which a freed context takes along (the next layout would read freed
+    // memory).
+    static GVC_t *context()
+    {
+        static GVC_t *const context = gvContext();
+        return context;
+    }
+    bool failed() const { return !graphvizErrors.isEmpty(); }
     QString error(const char *fallback) const
     {
         return graphvizErrors.isEmpty() ? QLatin1String(fallback)
@@ -55,7 +61,6 @@ private:
     std::string m_numeric;
     agusererrf m_previousHandler = nullptr;
     agerrlevel_t m_previousLevel = AGWARN;
-    GVC_t *m_context = nullptr;
 };
 
 void setAttribute(void *object, const char *name, const QByteArray &value)
@@ -88,9 +93,11 @@ FlowLinkPlace linkPlace(Agedge_t *edge, int index, const Flip &flip)
         if (place.hasTip)
             place.tip = flip(curve.ep);
     }
-    if (const textlabel_t *label = ED_label(edge); label && label->set) {
-        place.labelCentre = flip(label->pos);
-        place.hasLabel = true;
+    for (const textlabel_t *label : { ED_label(edge), ED_xlabel(edge) }) {
+        if (label && label->set) {
+            place.labelCentre = flip(label->pos);
+            place.hasLabel = true;
+        }
     }
     return place;
 }
@@ -157,10 +164,13 @@ FlowLayout layoutPageFlow(
         setAttribute(node, "height", inches(size.height()));
         setAttribute(node, "fixedsize", "true");
     }
-    if (gvLayout(session.context(), graph, "dot") == 0) {
+    const bool laidOut = gvLayout(GraphvizSession::context(), graph, "dot") == 0;
+    if (laidOut && !session.failed()) {
         readLayout(graph, flow, &layout);
-        gvFreeLayout(session.context(), graph);
+        gvFreeLayout(GraphvizSession::context(), graph);
     } else {
+        // After an error of its own, dot's clean-up has been seen to free memory twice: what
+        // the layout holds is left to the end of the program instead.
         layout.error = session.error("the page graph could not be laid out");
     }
     agclose(graph);

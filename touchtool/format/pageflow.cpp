@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QSet>
@@ -52,29 +53,75 @@ QVector<FlowLink> flowLinks(const QVector<FlowArea> &areas)
     return links;
 }
 
-// The pages the jumps lead to from `start`, `start` included when it exists.
-QSet<int> reachedPages(const QVector<FlowLink> &links, const QSet<int> &existing, int start)
+// Page -> the pages its links lead to.
+using NextPages = QMultiHash<int, int>;
+
+template <class Follow> NextPages nextPages(const QVector<FlowLink> &links, Follow follow)
 {
-    QMultiMap<int, int> jumps;
+    NextPages next;
     for (const FlowLink &link : links) {
-        if (link.kind == FlowLink::Jump)
-            jumps.insert(link.from, link.to);
+        if (follow(link))
+            next.insert(link.from, link.to);
     }
-    QSet<int> reached;
-    if (!existing.contains(start))
-        return reached;
-    QVector<int> queue = { start };
-    reached.insert(start);
-    while (!queue.isEmpty()) {
-        const int page = queue.takeLast();
-        for (auto it = jumps.constFind(page); it != jumps.constEnd() && it.key() == page; ++it) {
-            if (existing.contains(it.value()) && !reached.contains(it.value())) {
-                reached.insert(it.value());
+    return next;
+}
+
+// Breadth first from `roots` along `next` through the pages `passable`: the fewest steps to
+// each page reached, into `steps`; pages there already are not visited again.
+void countSteps(const NextPages &next, const QVector<int> &roots, const QSet<int> &passable,
+    QHash<int, int> *steps)
+{
+    QVector<int> queue;
+    for (int root : roots) {
+        if (!steps->contains(root)) {
+            steps->insert(root, 0);
+            queue.append(root);
+        }
+    }
+    for (int at = 0; at < queue.size(); ++at) {
+        const int page = queue.at(at);
+        for (auto it = next.constFind(page); it != next.constEnd() && it.key() == page; ++it) {
+            if (passable.contains(it.value()) && !steps->contains(it.value())) {
+                steps->insert(it.value(), steps->value(page) + 1);
                 queue.append(it.value());
             }
         }
     }
-    return reached;
+}
+
+// The touches from `start` to every page the jumps lead to.
+QHash<int, int> touchesFrom(const QVector<FlowLink> &links, const QSet<int> &existing, int start)
+{
+    QHash<int, int> touches;
+    if (existing.contains(start))
+        countSteps(nextPages(links, [](const FlowLink &l) { return l.kind == FlowLink::Jump; }),
+            { start }, existing, &touches);
+    return touches;
+}
+
+// The row of every page in the drawing: how many links (of any kind) away from the start
+// page it is; pages no link leads to from there are counted from the lowest of them, and so
+// on. Left to itself, dot ranks pages by breaking the cycles of the flow, and the links back
+// to a home page then make chains as long as the flow: a few hundred pages took minutes.
+QHash<int, int> drawingRows(const PageFlow &flow)
+{
+    QSet<int> all;
+    for (const FlowPage &page : flow.pages)
+        all.insert(page.number);
+    const NextPages next = nextPages(flow.links, [](const FlowLink &) { return true; });
+    QHash<int, int> rows;
+    countSteps(next, { flow.start }, all, &rows);
+    for (const FlowPage &page : flow.pages)
+        countSteps(next, { page.number }, all, &rows);
+    return rows;
+}
+
+QString rowLine(const QVector<int> &row)
+{
+    QString line = QStringLiteral("    { rank=same;");
+    for (int page : row)
+        line += QLatin1Char(' ') + flowNodeName(page) + QLatin1Char(';');
+    return line + QStringLiteral(" }\n");
 }
 
 QString quoted(const QString &text)
@@ -116,13 +163,19 @@ QString nodeLine(const FlowPage &page)
         .arg(flowNodeName(page.number), quoted(label), style);
 }
 
-QString linkLine(const FlowLink &link)
+// A link within a row carries its command as an external label: Graphviz 2.42 loses such
+// links when they carry a label of their own, and then frees memory twice.
+QString linkLine(const FlowLink &link, const QHash<int, int> &rows)
 {
     QString attributes;
-    if (link.kind == FlowLink::PressedLook)
+    if (link.kind == FlowLink::PressedLook) {
         attributes = QStringLiteral(" [style=dashed, arrowhead=empty]");
-    else if (link.command != flowNone)
-        attributes = QStringLiteral(" [label=%1]").arg(quoted(flowCommandText(link.command)));
+    } else if (link.command != flowNone) {
+        const bool flat = rows.value(link.from) == rows.value(link.to);
+        attributes = QStringLiteral(" [%1=%2]")
+                         .arg(flat ? QStringLiteral("xlabel") : QStringLiteral("label"),
+                             quoted(flowCommandText(link.command)));
+    }
     return QStringLiteral("    %1 -> %2%3;\n")
         .arg(flowNodeName(link.from), flowNodeName(link.to), attributes);
 }
@@ -174,10 +227,10 @@ PageFlow pageFlow(const QVector<TouchRecord> &records, const QVector<int> &exist
     flow.links = flowLinks(flow.areas);
 
     const QSet<int> pages(existing.cbegin(), existing.cend());
-    const QSet<int> reached = reachedPages(flow.links, pages, start);
+    const QHash<int, int> touches = touchesFrom(flow.links, pages, start);
     QSet<int> pressedLooks;
     for (const FlowLink &link : qAsConst(flow.links)) {
-        if (link.kind == FlowLink::PressedLook && reached.contains(link.from))
+        if (link.kind == FlowLink::PressedLook && touches.contains(link.from))
             pressedLooks.insert(link.to);
     }
 
@@ -191,9 +244,10 @@ PageFlow pageFlow(const QVector<TouchRecord> &records, const QVector<int> &exist
         FlowPage page;
         page.number = number;
         page.start = number == start;
+        page.touches = touches.value(number, flowNone);
         if (!pages.contains(number))
             page.state = FlowPageState::Missing;
-        else if (reached.contains(number))
+        else if (touches.contains(number))
             page.state = FlowPageState::Reached;
         else if (pressedLooks.contains(number))
             page.state = FlowPageState::PressedLook;
@@ -235,15 +289,25 @@ QString pageFlowDot(const PageFlow &flow)
     QString dot = QStringLiteral(
         "// Pages of a touch configuration from start page %1: a solid arrow is the jump of a\n"
         "// touch area, labelled with the command it sends; a dashed arrow leads to the page\n"
-        "// whose picture shows while an area is held.\n"
+        "// whose picture shows while an area is held. Pages in one row are as many links away\n"
+        "// from the start page.\n"
         "digraph \"page flow\" {\n"
+        "    graph [nodesep=0.6];\n"
         "    node [shape=box, fontname=\"Helvetica\", fontsize=10];\n"
         "    edge [fontname=\"Helvetica\", fontsize=9];\n")
                       .arg(flow.start);
     for (const FlowPage &page : flow.pages)
         dot += nodeLine(page);
+    const QHash<int, int> rows = drawingRows(flow);
+    QMap<int, QVector<int>> pagesByRow;
+    for (const FlowPage &page : flow.pages)
+        pagesByRow[rows.value(page.number)].append(page.number);
+    for (const QVector<int> &row : qAsConst(pagesByRow)) {
+        if (row.size() > 1)
+            dot += rowLine(row);
+    }
     for (const FlowLink &link : flow.links)
-        dot += linkLine(link);
+        dot += linkLine(link, rows);
     dot += QStringLiteral("}\n");
     return dot;
 }

@@ -37,6 +37,7 @@ struct FlowPage
     int number = 0;
     FlowPageState state = FlowPageState::Unreachable;
     bool start = false;
+    int touches = flowNone; // the fewest jumps from the start page; flowNone when not reached
 };
 
 struct FlowLink
@@ -97,7 +98,8 @@ QString flowCommandText(int command);
 // The flow as Graphviz DOT text, nothing laid out: one node "p<N>" per page labelled
 // "page N" with a note for the start page and for pages that are pressed looks only,
 // unreachable (red) or missing (dashed, orange); jumps as edges labelled with the command,
-// pressed looks as dashed edges. The same flow always gives the same text.
+// pressed looks as dashed edges; pages as many links away from the start page in one row
+// (rank=same). The same flow always gives the same text.
 QString pageFlowDot(const PageFlow &flow);
 
 // The node name of page `number` in the DOT text.
