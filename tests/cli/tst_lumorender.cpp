@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "glyphpictures.h"
 #include "programrun.h"
+#include "sheetcuts.h"
 #include "unwritable.h"
 #include "zaffixtures.h"
 #include "zafreader.h"
@@ -18,20 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-// The rectangle `rect` of `picture` as a sheet shows it.
-QImage expectedCut(const QImage &picture, const QRect &rect)
-{
-    QImage cut(rect.size(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        for (int x = 0; x < rect.width(); ++x) {
-            const QPoint at = rect.topLeft() + QPoint(x, y);
-            cut.setPixel(x, y,
-                picture.rect().contains(at) ? picture.pixel(at) : zafSheetOutside(at.x(), at.y()));
-        }
-    }
-    return cut;
-}
 
 QImage png(const QByteArray &bytes)
 {

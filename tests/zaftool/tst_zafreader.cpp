@@ -2,6 +2,7 @@
 // given, the fields as written, damage refused, and the sheet that shows the characters.
 #include "glyphpictures.h"
 #include "jpegrestore.h"
+#include "sheetcuts.h"
 #include "zafdump.h"
 #include "zafreader.h"
 #include "zafsheet.h"
@@ -45,20 +46,6 @@ QByteArray qtJpeg()
 QImage decoded(const QByteArray &jpeg)
 {
     return QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
-}
-
-// The rectangle `rect` of `picture` as a sheet shows it.
-QImage expectedCut(const QImage &picture, const QRect &rect)
-{
-    QImage cut(rect.size(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        for (int x = 0; x < rect.width(); ++x) {
-            const QPoint at = rect.topLeft() + QPoint(x, y);
-            cut.setPixel(x, y,
-                picture.rect().contains(at) ? picture.pixel(at) : zafSheetOutside(at.x(), at.y()));
-        }
-    }
-    return cut;
 }
 
 ZafFontInput fontInput(
