@@ -85,7 +85,7 @@ void TestDrawView::structure()
     QCOMPARE(v->view, &view);
     QCOMPARE(h->background, QColor(255, 255, 255, 255));
     QCOMPARE(h->font().pixelSize(), 10);
-    QCOMPARE(h->font().weight(), 50);
+    QCOMPARE(int(h->font().weight()), int(QFont::Normal)); // 50 in Qt 5, 400 in Qt 6
     QCOMPARE(h->font().family(), view.font().family());
 }
 
