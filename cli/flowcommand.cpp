@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QFont>
 #include <QSvgGenerator>
 
 #include "commandline.h"
+#include "drawnpicture.h"
 #include "flowpicture.h"
 #include "pageflow.h"
 #include "pagepicture.h"
@@ -101,7 +103,7 @@ int readInput(const QString &command, const QString &file, FlowInput *input)
 
 QByteArray pngBytes(const PageFlow &flow, const FlowLayout &layout, const FlowThumbnails &thumbs)
 {
-    QImage picture(flowPictureSize(layout), QImage::Format_RGB32);
+    QImage picture = drawnPicture(flowPictureSize(layout), QImage::Format_RGB32);
     QPainter painter(&picture);
     paintFlowPicture(&painter, flow, layout, thumbs);
     painter.end();
@@ -128,8 +130,18 @@ QByteArray svgBytes(const PageFlow &flow, const FlowLayout &layout, const FlowTh
     generator.setDescription(
         QStringLiteral("Pages of a touch configuration from start page %1").arg(flow.start));
     QPainter painter(&generator);
+    // The generator writes the painter's font on every group, and the default font is named
+    // and sized otherwise by Qt 5 and Qt 6; the words themselves are outlines.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
     paintFlowPicture(&painter, flow, layout, thumbs);
     painter.end();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 marks every picture with a rendering hint that Qt 5 never wrote; the thumbnails
+    // are drawn at their own size, so the hint says nothing.
+    bytes.replace(" image-rendering=\"optimizeSpeed\"", "");
+#endif
     return bytes;
 }
 

@@ -15,3 +15,8 @@ QPixmap sharpPixmap(const QString &path)
     }
     return QPixmap(path);
 }
+
+QIcon sharpIcon(const QString &path)
+{
+    return qApp->devicePixelRatio() > 1.0 ? QIcon(sharpPixmap(path)) : QIcon(path);
+}

@@ -59,7 +59,7 @@ void Title::setupUi()
     auto makeButton = [this, direct](const char *name, const char *icon) {
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
-        button->setIcon(QIcon(QLatin1String(icon)));
+        button->setIcon(sharpIcon(QLatin1String(icon)));
         if (direct) {
             button->setIconSize(QSize(25, 25));
             button->setMinimumSize(30, 30);
@@ -114,10 +114,10 @@ void Title::on_btnMax_clicked()
         return;
     if (m_window->isMaximized()) {
         showRestored(m_window);
-        btnMax->setIcon(QIcon(QStringLiteral("://icons/max.png")));
+        btnMax->setIcon(sharpIcon(QStringLiteral("://icons/max.png")));
     } else {
         m_window->setWindowState(Qt::WindowMaximized);
-        btnMax->setIcon(QIcon(QStringLiteral("://icons/resize.png")));
+        btnMax->setIcon(sharpIcon(QStringLiteral("://icons/resize.png")));
     }
 }
 

@@ -218,6 +218,8 @@ void MainWindow::showPage(int, PageScene *scene)
     if (scene)
         scene->setMode(m_tool);
     itemSelected();
+    // The drawing tools work as soon as a page shows, not at the next timer tick.
+    updateActions();
 }
 
 void MainWindow::newPro()

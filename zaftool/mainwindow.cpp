@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
-#include "screenfit.h"
 #include "addiconfontcommand.h"
 #include "dlgiconfont.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,23 +19,24 @@
 
 #include "about.h"
 #include "alignactions.h"
+#include "character.h"
 #include "commands.h"
 #include "dlgnewpro.h"
 #include "drawscene.h"
 #include "drawtool.h"
 #include "drawview.h"
+#include "fontscene.h"
 #include "frmpropertyedit.h"
 #include "glyphscene.h"
-#include "character.h"
-#include "fontscene.h"
 #include "prompt.h"
 #include "scenecommands.h"
 #include "shapemimedata.h"
 #include "shapevisit.h"
+#include "sharppixmap.h"
 #include "startup.h"
+#include "titlebar.h"
 #include "unsavedwork.h"
 #include "viewnavigation.h"
-#include "titlebar.h"
 #include "windowframe.h"
 #include "zaflog.h"
 #include "zafworkspace.h"
@@ -221,10 +222,10 @@ void MainWindow::titleMax()
 {
     if (isMaximized()) {
         showRestored(this);
-        actionMax->setIcon(QIcon(QStringLiteral("://icons/max.png")));
+        actionMax->setIcon(sharpIcon(QStringLiteral("://icons/max.png")));
     } else {
         setWindowState(Qt::WindowMaximized);
-        actionMax->setIcon(QIcon(QStringLiteral("://icons/resize.png")));
+        actionMax->setIcon(sharpIcon(QStringLiteral("://icons/resize.png")));
     }
 }
 

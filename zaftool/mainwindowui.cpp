@@ -180,9 +180,9 @@ void MainWindow::setupTitleBar()
     actionAbout = makeAboutAction(this);
     titleBar->addAction(actionAbout);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
-    actionMin = titleBar->addAction(QIcon(QStringLiteral("://icons/min.png")), QString());
-    actionMax = titleBar->addAction(QIcon(QStringLiteral("://icons/resize.png")), QString());
-    actionClose = titleBar->addAction(QIcon(QStringLiteral("://icons/close.png")), QString());
+    actionMin = titleBar->addAction(sharpIcon(QStringLiteral("://icons/min.png")), QString());
+    actionMax = titleBar->addAction(sharpIcon(QStringLiteral("://icons/resize.png")), QString());
+    actionClose = titleBar->addAction(sharpIcon(QStringLiteral("://icons/close.png")), QString());
     connect(actionMin, &QAction::triggered, this, &MainWindow::titleMin);
     connect(actionMax, &QAction::triggered, this, &MainWindow::titleMax);
     connect(actionClose, &QAction::triggered, this, &QWidget::close);

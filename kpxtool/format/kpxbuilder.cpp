@@ -109,7 +109,7 @@ KpxPages::KpxPages(const QByteArray &touch, const QByteArray &variables)
     for (int position = 0; position < touch.size() - 2;) {
         const int length = recordLength(touch, position);
         const int page = recordPage(touch, position);
-        inFileOrder.append({ position, qMin(length, touch.size() - position) });
+        inFileOrder.append({ position, int(qMin<qsizetype>(length, touch.size() - position)) });
         pages.append(page);
         ++m_firstRecord[page + 1];
         position += length;

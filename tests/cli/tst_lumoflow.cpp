@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -302,7 +303,7 @@ void TestLumoFlow::pictures()
         // The thumbnails are inside, not beside: one embedded picture per page picture.
         QXmlStreamReader xml(bytes);
         int images = 0;
-        QStringList texts;
+        int texts = 0;
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("image")) {
@@ -312,14 +313,36 @@ void TestLumoFlow::pictures()
                         .value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
                         .startsWith(QLatin1String("data:image/png;base64,")));
             } else if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
-                texts.append(xml.readElementText().trimmed());
+                ++texts;
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(images, withPictures.size());
-        for (const char *text :
-            { "page 0", "page 9", "start", "missing", "unreachable", "0x0010", "0x0019", "0x0050" })
-            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        // The words are outlines, shown alike without the font; drawn, the SVG is the PNG of
+        // the same flow, words included, but for the edges smoothed otherwise.
+        QCOMPARE(texts, 0);
+        QCOMPARE(run({ "flow", input, "-o", "same.png" }).exitCode, 0);
+        QImage png;
+        QVERIFY(png.load(path("same.png")));
+        png = png.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(renderer.viewBox().size(), png.size());
+        QImage drawn(png.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < png.height(); ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb a = png.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                differing += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                        + qAbs(qBlue(a) - qBlue(b))
+                    > 96;
+            }
+        }
+        QVERIFY2(
+            differing < png.width() * png.height() / 1000, qPrintable(QString::number(differing)));
         return;
     }
     QImage picture;

@@ -12,6 +12,8 @@ namespace {
 
 const QString awesome
     = QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf");
+const QString material = QStringLiteral(
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
 const QString materialWoff = QStringLiteral(
     "/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff");
 
@@ -65,6 +67,7 @@ private slots:
 
     void iconFontBuilds_data();
     void iconFontBuilds();
+    void examplePicturesAsMadeWithQt5();
     void svgIconsKeyedByName();
     void addsTheNextFontImage();
     void refused_data();
@@ -137,6 +140,32 @@ void TestLumoGlyphs::iconFontBuilds()
     QCOMPARE(dumped.size(), 4 - int(keys.isEmpty()) * 2);
     if (!keys.isEmpty())
         QVERIFY(dumped.first().startsWith("30 ") && dumped.last().startsWith("33 "));
+}
+
+// The icon-font example's pictures were made by lumo glyphs built with Qt 5. Made again,
+// by either Qt version, they are the same bytes: Qt 6 rounds line metrics and blends glyphs
+// otherwise, and lumo draws the glyphs as Qt 5 drew them.
+void TestLumoGlyphs::examplePicturesAsMadeWithQt5()
+{
+    if (!QFileInfo::exists(awesome) || !QFileInfo::exists(material))
+        QSKIP("the icon fonts are not installed (scripts/install-deps installs them)");
+    const QString examples = QStringLiteral(LUMO_EXAMPLES "/iconfont/");
+    QCOMPARE(run({ "glyphs", "--font", awesome, "--codepoints", "0xF000-0xF00E, 0xF015", "--size",
+                     "32", "--key-start", "41", "--add-to", "@out/p/lumo.prozaf" })
+                 .exitCode,
+        0);
+    QCOMPARE(
+        run({ "glyphs", "--font", material, "--codepoints",
+                "0xE88A, 0xE8B8, 0xE5CD, 0xE5CA, 0xE145, 0xE15B", "--size", "48", "--colour",
+                "40C0FF", "--keymap", examples + "keys.txt", "--add-to", "@out/p/lumo.prozaf" })
+            .exitCode,
+        0);
+    for (const QString name : { "0.jpg", "1.jpg" }) {
+        QFile made(path("p/images/" + name));
+        QFile shipped(examples + "images/" + name);
+        QVERIFY(made.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
+        QVERIFY2(made.readAll() == shipped.readAll(), qPrintable(name));
+    }
 }
 
 void TestLumoGlyphs::svgIconsKeyedByName()

@@ -195,7 +195,9 @@ void TestLumoZaf::refusedProjects()
     if (damage == QLatin1String("key") || damage == QLatin1String("overlap"))
         QVERIFY(m_p->ws.save());
     const QString picture = m_p->ws.imagePath + QStringLiteral("/9.jpg");
-    QByteArray pictureBytes = fileBytes(picture);
+    // Not read through the link to a device: Qt 6 reads /dev/zero until memory runs out.
+    QByteArray pictureBytes
+        = damage == QLatin1String("device picture") ? QByteArray() : fileBytes(picture);
     QString damageError;
     if (damage == QLatin1String("empty project"))
         QVERIFY(writeWholeFile(project, QByteArray(), &damageError));

@@ -89,6 +89,7 @@ class TestXmlWriter : public QObject
 private slots:
     void sameBytesAsStreamWriter_data();
     void sameBytesAsStreamWriter();
+    void loneHighSurrogateAtEndAsQt5();
 };
 
 void TestXmlWriter::sameBytesAsStreamWriter_data()
@@ -113,7 +114,6 @@ void TestXmlWriter::sameBytesAsStreamWriter_data()
     QTest::newRow("lone high") << withUnits({ 'a', 0xd800, 'b' }) << 1.0 << 0;
     QTest::newRow("lone low") << withUnits({ 'a', 0xdc00, 'b' }) << 1.0 << 0;
     QTest::newRow("two highs") << withUnits({ 0xd800, 0xd800, 0xdc00 }) << 1.0 << 0;
-    QTest::newRow("high at end") << withUnits({ 'a', 0xd800 }) << 1.0 << 0;
     QTest::newRow("zero") << name << 0.0 << 0;
     QTest::newRow("negative zero") << name << -0.0 << 0;
     QTest::newRow("fraction") << name << 12.5 << 0;
@@ -156,6 +156,28 @@ void TestXmlWriter::sameBytesAsStreamWriter()
         QCOMPARE(
             written(formatted, text, real, integer), streamWritten(formatted, text, real, integer));
     }
+}
+
+// A high surrogate that ends a text cannot be encoded, and the stream writer gives up. Qt 5
+// has written the text up to it by then; Qt 6 holds the whole attribute back. Projects
+// keep Qt 5's bytes under both.
+void TestXmlWriter::loneHighSurrogateAtEndAsQt5()
+{
+    const QString text = withUnits({ 'a', 0xd800 });
+    const QByteArray formatted = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE Lumo_ZAF_Tool>\n<scenes>\n"
+                                 "    <canvas file=\"a\" =\"\">\n        < =\"\">\n"
+                                 "            < =\"\"/>\n        </>\n    </>\n"
+                                 "    < =\"\"/>\n</>\n";
+    const QByteArray plain = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                             "<!DOCTYPE Lumo_ZAF_Tool><scenes><canvas file=\"a\" =\"\">"
+                             "< =\"\">< =\"\"/></></>< =\"\"/></>\n";
+    QCOMPARE(written(true, text, 1.0, 0), formatted);
+    QCOMPARE(written(false, text, 1.0, 0), plain);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCOMPARE(streamWritten(true, text, 1.0, 0), formatted);
+    QCOMPARE(streamWritten(false, text, 1.0, 0), plain);
+#endif
 }
 
 QTEST_MAIN(TestXmlWriter)

@@ -149,9 +149,14 @@ void TestLabelsFit::iconsAreSharp()
 {
     const qreal ratio = qApp->devicePixelRatio();
     for (const char *name : { ":/icons/min.png", ":/icons/close.png", ":/icons/logo.png" }) {
-        const QIcon icon { QLatin1String(name) };
+        const QIcon icon = sharpIcon(QLatin1String(name));
         const QSize size = QImage(QLatin1String(name)).size();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
         const QPixmap pixmap = icon.pixmap(size);
+#else
+        // Qt 6 asks for the ratio of the window the icon is painted on, as buttons do.
+        const QPixmap pixmap = icon.pixmap(size, ratio);
+#endif
         QVERIFY2(pixmap.devicePixelRatio() >= qMin(ratio, 2.0), name);
         // At 150 % a side of an odd number of pixels rounds either way.
         QVERIFY(qAbs(pixmap.width() - size.width() * pixmap.devicePixelRatio()) <= 1);

@@ -1,10 +1,11 @@
 #include "areapicture.h"
 
 #include "pageflow.h"
+#include "previewtext.h"
+
+#include <cmath>
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
@@ -32,19 +33,17 @@ void outline(QPainter *painter, const QRect &area)
 
 void label(QPainter *painter, const QRect &area, const QStringList &lines)
 {
-    QFont font;
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
-    int width = 0;
+    const PreviewFont font(11);
+    qreal width = 0;
     for (const QString &line : lines)
-        width = qMax(width, metrics.horizontalAdvance(line));
-    const QRect box(area.left() + areaOutlineWidth, area.top() + areaOutlineWidth, width + 6,
-        metrics.height() * lines.size() + 2);
+        width = qMax(width, font.width(line));
+    const QRect box(area.left() + areaOutlineWidth, area.top() + areaOutlineWidth,
+        int(std::ceil(width)) + 6, font.height() * lines.size() + 2);
     painter->fillRect(box, QColor(0, 0, 0, 170));
-    painter->setFont(font);
-    painter->setPen(Qt::white);
-    painter->drawText(
-        box.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    font.drawLines(painter, box.adjusted(3, 1, -3, -1), lines, Qt::white);
+    painter->restore();
 }
 
 } // namespace

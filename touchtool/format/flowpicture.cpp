@@ -1,12 +1,11 @@
 #include "flowpicture.h"
 
 #include "picturelimit.h"
+#include "previewtext.h"
 
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImageReader>
 #include <QLineF>
 #include <QPainter>
@@ -20,26 +19,19 @@ namespace {
 constexpr double padding = 6;
 constexpr double lineGap = 2;
 
-QFont titleFont()
+PreviewFont titleFont()
 {
-    QFont font;
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
+    return PreviewFont(12, true);
 }
 
-QFont noteFont()
+PreviewFont noteFont()
 {
-    QFont font;
-    font.setPixelSize(11);
-    return font;
+    return PreviewFont(11);
 }
 
-QFont commandFont()
+PreviewFont commandFont()
 {
-    QFont font;
-    font.setPixelSize(10);
-    return font;
+    return PreviewFont(10);
 }
 
 // The words in the boxes follow the window's language; lumo has no catalogue for them.
@@ -93,15 +85,15 @@ PageColours coloursOf(FlowPageState state)
 
 QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail)
 {
-    const QFontMetricsF title(titleFont());
-    const QFontMetricsF note(noteFont());
-    double width = title.horizontalAdvance(titleText(page));
+    const PreviewFont title = titleFont();
+    const PreviewFont note = noteFont();
+    double width = title.width(titleText(page));
     // Wide enough for any note, so that the boxes of a flow line up.
     FlowPage widest;
     widest.start = true;
     for (FlowPageState state : { FlowPageState::PressedLook, FlowPageState::Unreachable }) {
         widest.state = state;
-        width = qMax(width, note.horizontalAdvance(noteText(widest)));
+        width = qMax(width, note.width(noteText(widest)));
     }
     double height = title.height() + lineGap + note.height();
     if (!thumbnail.isNull()) {
@@ -131,17 +123,15 @@ void paintNode(QPainter *painter, const FlowPage &page, const QRectF &box, const
         painter->drawRect(place);
         y += thumbnail.height() + lineGap;
     }
-    painter->setPen(colours.text);
-    const QFontMetricsF title(titleFont());
-    painter->setFont(titleFont());
-    painter->drawText(
-        QRectF(box.left(), y, box.width(), title.height()), Qt::AlignCenter, titleText(page));
+    const PreviewFont title = titleFont();
+    title.drawCentred(
+        painter, QRectF(box.left(), y, box.width(), title.height()), titleText(page), colours.text);
     y += title.height() + lineGap;
     const QString note = noteText(page);
     if (!note.isEmpty()) {
-        painter->setFont(noteFont());
-        painter->drawText(QRectF(box.left(), y, box.width(), QFontMetricsF(noteFont()).height()),
-            Qt::AlignCenter, note);
+        const PreviewFont font = noteFont();
+        font.drawCentred(
+            painter, QRectF(box.left(), y, box.width(), font.height()), note, colours.text);
     }
 }
 
@@ -185,15 +175,13 @@ void paintLink(QPainter *painter, const FlowLink &link, const FlowLinkPlace &pla
     }
     if (place.hasLabel && link.command != flowNone) {
         const QString text = flowCommandText(link.command);
-        const QFontMetricsF metrics(commandFont());
-        const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+        const PreviewFont font = commandFont();
+        const QSizeF size(font.width(text) + 4, font.height());
         const QRectF box(place.labelCentre - QPointF(size.width() / 2, size.height() / 2), size);
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(255, 255, 255, 220));
         painter->drawRect(box);
-        painter->setPen(colour);
-        painter->setFont(commandFont());
-        painter->drawText(box, Qt::AlignCenter, text);
+        font.drawCentred(painter, box, text, colour);
     }
 }
 

@@ -7,11 +7,12 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "drawnpicture.h"
 #include "filebytes.h"
 #include "jpegencoder.h"
-#include "qualitysearch.h"
 #include "picturecutshort.h"
 #include "picturelimit.h"
+#include "qualitysearch.h"
 #include "zaflog.h"
 
 PictureKind pictureKind(const QString &fileName)
@@ -59,7 +60,7 @@ GlyphResult failure(GlyphStatus status, const QString &error)
 // Transparent parts become white; Qt writes a 32-bit image as a 24-bit BMP.
 QByteArray flattenedBmp(const QImage &picture)
 {
-    QImage flat(picture.size(), QImage::Format_ARGB32);
+    QImage flat = drawnPicture(picture.size(), QImage::Format_ARGB32);
     flat.fill(Qt::white);
     {
         QPainter painter(&flat);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "drawnpicture.h"
 #include "picturelimit.h"
 #include "pixelfont.h"
 
@@ -326,7 +327,7 @@ ZafSheet drawZafSheet(const QVector<ZafFileFont> &fonts, int key)
     QSize size;
     if (!layOut(fonts, key, &placed, &size, &sheet.refusal))
         return sheet;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = drawnPicture(size, QImage::Format_RGB32);
     image.fill(kBackground);
     for (const PlacedFont &font : qAsConst(placed)) {
         QImage picture;

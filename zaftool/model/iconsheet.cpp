@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include "drawnpicture.h"
 #include "filebytes.h"
+#include "glyphraster.h"
+#include "installedfont.h"
 #include "picturelimit.h"
 
 namespace {
@@ -127,12 +130,13 @@ QSize gridSize(int count, const QSize &cell)
 
 QImage blankPicture(const QSize &size, const QColor &background)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture = drawnPicture(size, QImage::Format_RGB32);
     picture.fill(background);
     return picture;
 }
 
-QRawFont loadFont(const IconSheetRequest &request, QString *refusal)
+// The font the request names, and its file's bytes for the glyph raster.
+QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *refusal)
 {
     if (!request.fontFamily.isEmpty()) {
         QFont font(request.fontFamily);
@@ -140,16 +144,19 @@ QRawFont loadFont(const IconSheetRequest &request, QString *refusal)
         const QRawFont raw = QRawFont::fromFont(font);
         if (!raw.isValid() || raw.familyName() != request.fontFamily)
             *refusal = sheetRefusal("没有安装字体“%1”", request.fontFamily);
+        QString ignored;
+        const QString file = installedFontFile(request.fontFamily);
+        if (file.isEmpty() || !readWholeFile(file, bytes, &ignored))
+            bytes->clear();
         return raw;
     }
-    QByteArray bytes;
     QString error;
-    if (!readWholeFile(request.fontFile, &bytes, &error)) {
+    if (!readWholeFile(request.fontFile, bytes, &error)) {
         *refusal = sheetRefusal(
             "无法读取字体文件 %1", QStringLiteral("'%1': %2").arg(request.fontFile, error));
         return QRawFont();
     }
-    const QRawFont raw(bytes, request.size);
+    const QRawFont raw(*bytes, request.size);
     if (!raw.isValid())
         *refusal
             = sheetRefusal("%1 不是可读取的字体文件", QStringLiteral("'%1'").arg(request.fontFile));
@@ -159,7 +166,8 @@ QRawFont loadFont(const IconSheetRequest &request, QString *refusal)
 IconSheet fontSheet(const IconSheetRequest &request)
 {
     IconSheet sheet;
-    const QRawFont font = loadFont(request, &sheet.refusal);
+    QByteArray fontBytes;
+    const QRawFont font = loadFont(request, &fontBytes, &sheet.refusal);
     if (!sheet.ok())
         return sheet;
     std::set<uint> seen;
@@ -191,8 +199,11 @@ IconSheet fontSheet(const IconSheetRequest &request)
     // designer gave them and share one baseline, as the module draws them in a row. Each
     // cell also holds the ink a glyph puts outside that box, with a pixel of smoothing
     // around it, so that no glyph reaches into its neighbour's box.
-    const qreal ascent = font.ascent();
-    const int lineHeight = std::max(1, int(std::ceil(ascent + font.descent())));
+    const GlyphRaster raster(fontBytes, request.size);
+    // Whole pixels, as Qt 5 gave them; Qt 6 gives the unrounded line metrics.
+    const qreal ascent = raster.isValid() ? raster.ascent() : std::ceil(font.ascent());
+    const qreal descent = raster.isValid() ? raster.descent() : std::ceil(font.descent());
+    const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
     QRectF reach(0, -ascent, 1, lineHeight);
     for (int i = 0; i < glyphs.size(); ++i)
         reach |= font.boundingRect(glyphs[i]) | QRectF(0, -ascent, advances[i], lineHeight);
@@ -214,6 +225,13 @@ IconSheet fontSheet(const IconSheetRequest &request)
         return sheet;
     }
     sheet.picture = blankPicture(size, request.background);
+    if (raster.drawsItself()) {
+        for (int i = 0; i < sheet.characters.size(); ++i)
+            raster.drawGlyph(&sheet.picture,
+                sheet.characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
+                request.colour.rgb());
+        return sheet;
+    }
     QPainter painter(&sheet.picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(request.colour);

@@ -5,9 +5,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "character.h"
+#include "drawnpicture.h"
 #include "filebytes.h"
 #include "glyphscene.h"
-#include "character.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ QRect standardCell(int code, const QSize &cell)
 bool drawJpg(const QFont &font, const QColor &colour, const QString &strPath, QString *error)
 {
     const QSize cell = getFontPointSize(font);
-    QImage picture(cell * kStandardGridColumns, QImage::Format_RGB32);
+    QImage picture = drawnPicture(cell * kStandardGridColumns, QImage::Format_RGB32);
     picture.fill(Qt::black);
     {
         QPainter painter(&picture);

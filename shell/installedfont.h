@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The file fontconfig picks for the installed family `family`, bold or regular; an empty
+// string when it finds none. Glyphs drawn from a file come out alike under every Qt.
+QString installedFontFile(const QString &family, bool bold = false);

@@ -1,0 +1,100 @@
+#include "previewtext.h"
+
+#include "installedfont.h"
+
+#include <cmath>
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace {
+
+QByteArray fontFileBytes(bool bold)
+{
+    QFile file(installedFontFile(QStringLiteral("DejaVu Sans"), bold));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Read once; the outlines are made from the bytes for every label.
+const QByteArray &fontBytes(bool bold)
+{
+    static const QByteArray regular = fontFileBytes(false);
+    static const QByteArray heavy = fontFileBytes(true);
+    return bold ? heavy : regular;
+}
+
+} // namespace
+
+PreviewFont::PreviewFont(int pixelSize, bool bold)
+    : m_font(fontBytes(bold), pixelSize, QFont::PreferNoHinting)
+{
+    if (!m_font.isValid()) {
+        // No font file to be found: the default font, drawn the same way.
+        QFont font;
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        m_font = QRawFont::fromFont(font);
+    }
+    QFont chinese;
+    chinese.setPixelSize(pixelSize);
+    chinese.setBold(bold);
+    chinese.setHintingPreference(QFont::PreferNoHinting);
+    m_fallback = QRawFont::fromFont(chinese, QFontDatabase::SimplifiedChinese);
+    m_ascent = int(std::ceil(m_font.ascent()));
+    m_descent = int(std::ceil(m_font.descent()));
+}
+
+QVector<PreviewFont::Glyph> PreviewFont::glyphs(const QString &text) const
+{
+    QVector<Glyph> glyphs;
+    for (const uint character : text.toUcs4()) {
+        const char32_t unit = character;
+        const QString one = QString::fromUcs4(&unit, 1);
+        // DejaVu Sans has no Chinese: the window's Chinese words come from a CJK font.
+        const QRawFont &font
+            = m_font.supportsCharacter(character) || !m_fallback.isValid() ? m_font : m_fallback;
+        const QVector<quint32> indexes = font.glyphIndexesForString(one);
+        const QVector<QPointF> advances = font.advancesForGlyphIndexes(indexes);
+        for (int i = 0; i < indexes.size(); ++i)
+            glyphs.append({ &font, indexes[i], advances.value(i).x() });
+    }
+    return glyphs;
+}
+
+qreal PreviewFont::width(const QString &text) const
+{
+    qreal width = 0;
+    for (const Glyph &glyph : glyphs(text))
+        width += glyph.advance;
+    return width;
+}
+
+QPainterPath PreviewFont::path(const QString &text, const QPointF &origin) const
+{
+    QPainterPath path;
+    QPointF pen = origin;
+    for (const Glyph &glyph : glyphs(text)) {
+        path.addPath(glyph.font->pathForGlyph(glyph.index).translated(pen));
+        pen.rx() += glyph.advance;
+    }
+    return path;
+}
+
+void PreviewFont::drawCentred(
+    QPainter *painter, const QRectF &box, const QString &text, const QColor &colour) const
+{
+    const QPointF origin(box.center().x() - width(text) / 2,
+        box.top() + (box.height() - height()) / 2 + ascent());
+    painter->fillPath(path(text, origin), colour);
+}
+
+void PreviewFont::drawLines(
+    QPainter *painter, const QRectF &box, const QStringList &lines, const QColor &colour) const
+{
+    for (int i = 0; i < lines.size(); ++i)
+        painter->fillPath(
+            path(lines[i], QPointF(box.left(), box.top() + i * height() + ascent())), colour);
+}
