@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "glyphraster.h"
 #include "iconsheet.h"
 
 namespace {
@@ -162,6 +163,7 @@ void TestIconSheet::glyphsAreTheFontsRendering()
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     const QRawFont font(fileBytes(fontFile), size);
+    const GlyphRaster raster(fileBytes(fontFile), size);
 #endif
     for (int i = 0; i < sheet.characters.size(); ++i) {
         const IconCharacter &character = sheet.characters[i];
@@ -174,11 +176,23 @@ void TestIconSheet::glyphsAreTheFontsRendering()
             character.rect, request.colour, request.background);
         QVERIFY2(sheet.picture.copy(character.rect) == expected,
             qPrintable(codePointText(character.codePoint)));
+        // What the Qt 6 build draws instead: the same pixels.
+        if (raster.drawsItself()) {
+            QImage alone(sheet.picture.size(), QImage::Format_RGB32);
+            alone.fill(request.background);
+            const char32_t text = character.codePoint;
+            raster.drawGlyph(&alone, character.rect.topLeft() + QPoint(0, raster.ascent()),
+                font.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0),
+                request.colour.rgb());
+            QVERIFY2(alone.copy(character.rect) == expected,
+                qPrintable(codePointText(character.codePoint)));
+        }
 #endif
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 rounds line metrics and blends glyphs otherwise; the sheet keeps Qt 5's pixels,
-    // which tst_lumoglyphs holds against the example pictures made with Qt 5.
+    // Qt 6 rounds line metrics and blends glyphs otherwise; the sheet keeps Qt 5's pixels
+    // through the glyph raster, held against Qt 5's drawing in the Qt 5 build and against
+    // the example pictures made with Qt 5 in tst_lumoglyphs.
     QSKIP("the pixels are compared with Qt 5's own drawing in the Qt 5 build");
 #endif
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QImage>
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
     void cells_data();
     void cells();
     void cellSizeRoundsUpToFour();
+    void charactersAsQt5DrewThem_data();
+    void charactersAsQt5DrewThem();
     void commandAddsFontImage();
     void fontImagePassesChecksAndBuilds();
     void cancelledDialogsCreateNothing_data();
@@ -133,6 +136,66 @@ void TestStandardFont::cellSizeRoundsUpToFour()
     QCOMPARE(cell.height() % 4, 0);
     QVERIFY(cell.width() >= widest && cell.width() < widest + 4);
     QVERIFY(cell.height() >= metrics.height() && cell.height() < metrics.height() + 4);
+}
+
+void TestStandardFont::charactersAsQt5DrewThem_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("WenQuanYi Micro Hei 12 pt") << testFont() << QColor(Qt::yellow);
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPixelSize(16);
+    QTest::newRow("DejaVu Sans 16 px, amber") << dejaVu << QColor(250, 200, 40);
+    dejaVu.setPixelSize(7);
+    QTest::newRow("DejaVu Sans 7 px") << dejaVu << QColor(Qt::white);
+    // Regular faces from the small sizes to the largest the raster draws, in pixels and in
+    // points.
+    for (const char *family : { "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono" }) {
+        for (int pixels = 6; pixels <= 64; pixels += 5) {
+            QFont font { QString::fromLatin1(family) };
+            font.setPixelSize(pixels);
+            QTest::addRow("%s %d px", family, pixels) << font << QColor(200, 120, 255);
+        }
+    }
+    for (int points = 6; points <= 30; points += 3)
+        QTest::addRow("DejaVu Sans %d pt", points)
+            << QFont(QStringLiteral("DejaVu Sans"), points) << QColor(Qt::white);
+    // Left to Qt: the cell is still Qt's.
+    dejaVu.setPixelSize(33);
+    dejaVu.setBold(true);
+    QTest::newRow("DejaVu Sans Bold 33 px") << dejaVu << QColor(Qt::white);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(40);
+    // Each character wider than its cell by design: drawn clipped to the cell.
+    QTest::newRow("DejaVu Sans Mono 40 px") << mono << QColor(40, 250, 200);
+}
+
+// The picture's bytes go into the ZAF file. Under Qt 6, whose line metrics and glyph
+// blending differ, a regular face is drawn from its file as Qt 5 draws it, in Qt 5's cell.
+void TestStandardFont::charactersAsQt5DrewThem()
+{
+    QFETCH(QFont, font);
+    QFETCH(QColor, colour);
+    // From the font file, as the Qt 6 build draws it.
+    const QImage picture = standardFontPicture(font, colour, true);
+    const QSize cell = getFontPointSize(font, true);
+    QCOMPARE(picture.size(), cell * 10);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (char c = '!'; c <= '~'; ++c)
+        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    QCOMPARE(cell, QSize((widest + 3) & ~3, (metrics.height() + 3) & ~3));
+    // Qt 5's own drawing.
+    QVERIFY(picture == standardFontPicture(font, colour, false));
+#endif
+    if (QByteArray(QTest::currentDataTag()) == "DejaVu Sans 16 px, amber") {
+        // As the Qt 5 build draws it; the Qt 6 build must draw the very same.
+        const QByteArray pixels(
+            reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+        QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex(),
+            QByteArray("3af96acaaa307d0456ce1645f992b42c"));
+    }
 }
 
 void TestStandardFont::commandAddsFontImage()

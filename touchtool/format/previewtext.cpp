@@ -86,8 +86,8 @@ QPainterPath PreviewFont::path(const QString &text, const QPointF &origin) const
 void PreviewFont::drawCentred(
     QPainter *painter, const QRectF &box, const QString &text, const QColor &colour) const
 {
-    const QPointF origin(box.center().x() - width(text) / 2,
-        box.top() + (box.height() - height()) / 2 + ascent());
+    const QPointF origin(
+        box.center().x() - width(text) / 2, box.top() + (box.height() - height()) / 2 + ascent());
     painter->fillPath(path(text, origin), colour);
 }
 

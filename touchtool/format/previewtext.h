@@ -31,8 +31,8 @@ public:
     void drawCentred(
         QPainter *painter, const QRectF &box, const QString &text, const QColor &colour) const;
     // `lines` in `colour`, one under the other from the top-left corner of `box`.
-    void drawLines(QPainter *painter, const QRectF &box, const QStringList &lines,
-        const QColor &colour) const;
+    void drawLines(
+        QPainter *painter, const QRectF &box, const QStringList &lines, const QColor &colour) const;
 
 private:
     struct Glyph

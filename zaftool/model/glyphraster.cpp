@@ -28,6 +28,7 @@ QRgb blend(QRgb colour, QRgb background, uint coverage)
 
 struct GlyphRaster::Face
 {
+    QByteArray bytes; // FreeType reads the face from them while it lives
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     ~Face()
@@ -47,8 +48,10 @@ GlyphRaster::GlyphRaster(const QByteArray &fontBytes, int pixelSize)
         m_face->library = nullptr;
         return;
     }
-    if (FT_New_Memory_Face(m_face->library, reinterpret_cast<const FT_Byte *>(fontBytes.constData()),
-            FT_Long(fontBytes.size()), 0, &m_face->face)
+    m_face->bytes = fontBytes;
+    if (FT_New_Memory_Face(m_face->library,
+            reinterpret_cast<const FT_Byte *>(m_face->bytes.constData()),
+            FT_Long(m_face->bytes.size()), 0, &m_face->face)
         != 0) {
         m_face->face = nullptr;
         return;
@@ -81,13 +84,64 @@ bool GlyphRaster::drawsItself() const
     return isValid() && FT_IS_SCALABLE(m_face->face) && m_pixelSize <= largestCachedGlyph;
 }
 
-void GlyphRaster::drawGlyph(QImage *picture, QPoint origin, quint32 glyph, QRgb colour) const
+QString GlyphRaster::familyName() const
 {
+    return isValid() ? QString::fromUtf8(m_face->face->family_name) : QString();
+}
+
+QString GlyphRaster::styleName() const
+{
+    return isValid() ? QString::fromUtf8(m_face->face->style_name) : QString();
+}
+
+qreal GlyphRaster::inkRight(quint32 glyph) const
+{
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
+        return 0;
+    const FT_Glyph_Metrics &metrics = m_face->face->glyph->metrics;
+    return (metrics.horiBearingX + metrics.width) / 64.0;
+}
+
+bool GlyphRaster::isBold() const
+{
+    return isValid() && (m_face->face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
+bool GlyphRaster::isItalic() const
+{
+    return isValid() && (m_face->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
+
+quint32 GlyphRaster::glyphIndex(uint codePoint) const
+{
+    return isValid() ? FT_Get_Char_Index(m_face->face, codePoint) : 0;
+}
+
+qreal GlyphRaster::designAdvance(quint32 glyph) const
+{
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
+        return 0;
+    return m_face->face->glyph->linearHoriAdvance / 65536.0;
+}
+
+int GlyphRaster::advance(quint32 glyph) const
+{
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
+        return 0;
+    // The design advance to 1/64 pixel, then rounded, not the hinter's advance.
+    return int(((m_face->face->glyph->linearHoriAdvance >> 10) + 32) >> 6);
+}
+
+void GlyphRaster::drawGlyph(
+    QImage *picture, QPoint origin, quint32 glyph, QRgb colour, const QRect &clip) const
+{
+    const QRect area = clip.isNull() ? picture->rect() : clip & picture->rect();
     FT_Face face = m_face->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT) != 0
         || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return;
-    FT_Outline_Translate(&face->glyph->outline, 1, 0);
+    // Qt 5 placed a glyph 1/64 pixel right of any origin but the picture's left edge.
+    FT_Outline_Translate(&face->glyph->outline, origin.x() > 0 ? 1 : 0, 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return;
     const FT_Bitmap &bitmap = face->glyph->bitmap;
@@ -95,14 +149,14 @@ void GlyphRaster::drawGlyph(QImage *picture, QPoint origin, quint32 glyph, QRgb 
     const int top = origin.y() - face->glyph->bitmap_top;
     for (int row = 0; row < int(bitmap.rows); ++row) {
         const int y = top + row;
-        if (y < 0 || y >= picture->height())
+        if (y < area.top() || y > area.bottom())
             continue;
         QRgb *line = reinterpret_cast<QRgb *>(picture->scanLine(y));
         const unsigned char *coverage = bitmap.buffer + row * bitmap.pitch;
         for (int column = 0; column < int(bitmap.width); ++column) {
             const int x = left + column;
             const uint alpha = coverage[column];
-            if (alpha == 0 || x < 0 || x >= picture->width())
+            if (alpha == 0 || x < area.left() || x > area.right())
                 continue;
             line[x] = alpha == 255 ? (colour | 0xFF000000u) : blend(colour, line[x], alpha);
         }

@@ -200,9 +200,10 @@ IconSheet fontSheet(const IconSheetRequest &request)
     // cell also holds the ink a glyph puts outside that box, with a pixel of smoothing
     // around it, so that no glyph reaches into its neighbour's box.
     const GlyphRaster raster(fontBytes, request.size);
-    // Whole pixels, as Qt 5 gave them; Qt 6 gives the unrounded line metrics.
-    const qreal ascent = raster.isValid() ? raster.ascent() : std::ceil(font.ascent());
-    const qreal descent = raster.isValid() ? raster.descent() : std::ceil(font.descent());
+    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics.
+    const bool fromFile = glyphRasterInUse && raster.isValid();
+    const qreal ascent = fromFile ? raster.ascent() : std::ceil(font.ascent());
+    const qreal descent = fromFile ? raster.descent() : std::ceil(font.descent());
     const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
     QRectF reach(0, -ascent, 1, lineHeight);
     for (int i = 0; i < glyphs.size(); ++i)
@@ -225,7 +226,7 @@ IconSheet fontSheet(const IconSheetRequest &request)
         return sheet;
     }
     sheet.picture = blankPicture(size, request.background);
-    if (raster.drawsItself()) {
+    if (glyphRasterInUse && raster.drawsItself()) {
         for (int i = 0; i < sheet.characters.size(); ++i)
             raster.drawGlyph(&sheet.picture,
                 sheet.characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],

@@ -1,14 +1,19 @@
 #include "standardfont.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+
+#include <memory>
 
 #include "character.h"
-#include "drawnpicture.h"
 #include "filebytes.h"
+#include "glyphraster.h"
 #include "glyphscene.h"
+#include "installedfont.h"
 
 namespace {
 
@@ -19,13 +24,48 @@ int roundUpTo4(int value)
     return (value + 3) & ~3;
 }
 
+// The characters of a regular face come from its file, drawn as Qt 5 drew them, so that
+// the picture is the same under Qt 6, whose glyphs and line metrics differ. A bold or
+// italic face (where Qt 5 clips slanted and heavy glyphs to their cells by rules not
+// followed here), a face whose file is not the one Qt draws from, or a size beyond the
+// glyph raster is left to Qt.
+std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile)
+{
+    if (!fromFontFile)
+        return nullptr;
+    const QFontInfo info(font);
+    if (info.weight() != QFont::Normal || info.style() != QFont::StyleNormal)
+        return nullptr;
+    QByteArray bytes;
+    QString error;
+    const QString file = installedFontFile(info.family());
+    if (file.isEmpty() || !readWholeFile(file, &bytes, &error))
+        return nullptr;
+    auto raster = std::make_unique<GlyphRaster>(bytes, info.pixelSize());
+    const QRawFont drawn = QRawFont::fromFont(font);
+    if (!raster->drawsItself() || raster->isBold() || raster->isItalic()
+        || raster->familyName() != drawn.familyName() || raster->styleName() != drawn.styleName())
+        return nullptr;
+    for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code) {
+        if (raster->glyphIndex(uint(code)) == 0)
+            return nullptr;
+    }
+    return raster;
+}
+
 } // namespace
 
-QSize getFontPointSize(const QFont &font)
+QSize getFontPointSize(const QFont &font, bool fromFontFile)
 {
-    const QFontMetrics metrics(font);
     int width = 0;
     int height = 0;
+    if (const auto raster = standardRaster(font, fromFontFile)) {
+        for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code)
+            width = qMax(width, raster->advance(raster->glyphIndex(uint(code))));
+        height = raster->ascent() + raster->descent();
+        return QSize(roundUpTo4(width), roundUpTo4(height));
+    }
+    const QFontMetrics metrics(font);
     for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code) {
         width = qMax(width, metrics.horizontalAdvance(QChar(code)));
         height = qMax(height, metrics.height());
@@ -54,19 +94,42 @@ QRect standardCell(int code, const QSize &cell)
         (index / kStandardGridColumns) * cell.height(), cell.width(), cell.height());
 }
 
+QImage standardFontPicture(const QFont &font, const QColor &colour, bool fromFontFile)
+{
+    const QSize cell = getFontPointSize(font, fromFontFile);
+    // The screen's density, not drawnPicture's: a font in points is drawn at the size the
+    // cell was measured for.
+    QImage picture(cell * kStandardGridColumns, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    if (const auto raster = standardRaster(font, fromFontFile)) {
+        // Each character at the top left of its cell, as Qt draws text into a rectangle:
+        // clipped to the cell only when the character's line does not fit in it, at its
+        // design width or as far as its ink reaches right; otherwise its ink may reach
+        // into the neighbours.
+        const int lineHeight = raster->ascent() + raster->descent();
+        for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code) {
+            const QRect place = standardCell(code, cell);
+            const quint32 glyph = raster->glyphIndex(uint(code));
+            const qreal width = qMax(raster->designAdvance(glyph), raster->inkRight(glyph));
+            const bool fits = width <= cell.width() && lineHeight <= cell.height();
+            raster->drawGlyph(&picture, place.topLeft() + QPoint(0, raster->ascent()), glyph,
+                colour.rgb(), fits ? QRect() : place);
+        }
+        return picture;
+    }
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(colour);
+    for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code)
+        painter.drawText(
+            standardCell(code, cell), Qt::AlignTop | Qt::AlignLeft, QString(QChar(code)));
+    painter.end();
+    return picture;
+}
+
 bool drawJpg(const QFont &font, const QColor &colour, const QString &strPath, QString *error)
 {
-    const QSize cell = getFontPointSize(font);
-    QImage picture = drawnPicture(cell * kStandardGridColumns, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    {
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.setPen(colour);
-        for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code)
-            painter.drawText(
-                standardCell(code, cell), Qt::AlignTop | Qt::AlignLeft, QString(QChar(code)));
-    }
+    const QImage picture = standardFontPicture(font, colour);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

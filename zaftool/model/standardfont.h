@@ -1,9 +1,11 @@
 #pragma once
 
 #include "fontimage.h"
+#include "glyphraster.h"
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -16,8 +18,9 @@ constexpr int kLastStandardChar = 126;
 constexpr int kStandardGridColumns = 10;
 
 // The cell size of `font` in pixels: the widest advance of the characters 33 ... 126 and
-// the line height, each rounded up to a multiple of 4.
-QSize getFontPointSize(const QFont &font);
+// the line height, each rounded up to a multiple of 4; measured in the font file, as Qt 5
+// measures, when `fromFontFile` (see standardFontPicture).
+QSize getFontPointSize(const QFont &font, bool fromFontFile = glyphRasterInUse);
 
 // The font number of the next font image: one above the highest, 0 for an empty project,
 // -1 when the highest is already 65535.
@@ -27,6 +30,12 @@ QString getFileName(const FontImageList &images);
 
 // The cell of character `code`, in picture pixels.
 QRect standardCell(int code, const QSize &cell);
+
+// The characters of `font` in `colour` on black, each at the top left of its cell. A
+// regular face is drawn from its font file as Qt 5 drew it when `fromFontFile`, which the
+// Qt 6 build does; other faces, and the Qt 5 build, are drawn by Qt.
+QImage standardFontPicture(
+    const QFont &font, const QColor &colour, bool fromFontFile = glyphRasterInUse);
 
 // Renders the characters of `font` in `colour` on black and stores the picture at `strPath`
 // as a quality-100 JPEG. False, with the reason in `*error`, when it could not be written.
