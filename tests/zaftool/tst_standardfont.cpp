@@ -148,22 +148,31 @@ void TestStandardFont::charactersAsQt5DrewThem_data()
     QTest::newRow("DejaVu Sans 16 px, amber") << dejaVu << QColor(250, 200, 40);
     dejaVu.setPixelSize(7);
     QTest::newRow("DejaVu Sans 7 px") << dejaVu << QColor(Qt::white);
-    // Regular faces from the small sizes to the largest the raster draws, in pixels and in
-    // points.
+    // Regular, bold, italic and bold italic faces from the small sizes to the largest the
+    // raster draws, in pixels and in points.
     for (const char *family : { "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono" }) {
-        for (int pixels = 6; pixels <= 64; pixels += 5) {
-            QFont font { QString::fromLatin1(family) };
-            font.setPixelSize(pixels);
-            QTest::addRow("%s %d px", family, pixels) << font << QColor(200, 120, 255);
+        for (int style = 0; style < 4; ++style) {
+            for (int pixels = 6; pixels <= 64; pixels += 5) {
+                QFont font { QString::fromLatin1(family) };
+                font.setPixelSize(pixels);
+                font.setBold(style & 1);
+                font.setItalic(style & 2);
+                QTest::addRow("%s %s%s %d px", family, style & 1 ? "bold " : "",
+                    style & 2 ? "italic" : "", pixels)
+                    << font << QColor(200, 120, 255);
+            }
         }
     }
     for (int points = 6; points <= 30; points += 3)
         QTest::addRow("DejaVu Sans %d pt", points)
             << QFont(QStringLiteral("DejaVu Sans"), points) << QColor(Qt::white);
-    // Left to Qt: the cell is still Qt's.
-    dejaVu.setPixelSize(33);
-    dejaVu.setBold(true);
-    QTest::newRow("DejaVu Sans Bold 33 px") << dejaVu << QColor(Qt::white);
+    // Left to Qt: a bold face Qt makes up from the regular one, and a size it fills as
+    // outlines.
+    QFont madeUp = testFont();
+    madeUp.setBold(true);
+    QTest::newRow("WenQuanYi Micro Hei made bold") << madeUp << QColor(Qt::white);
+    dejaVu.setPixelSize(80);
+    QTest::newRow("DejaVu Sans 80 px") << dejaVu << QColor(Qt::white);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(40);
     // Each character wider than its cell by design: drawn clipped to the cell.

@@ -31,9 +31,8 @@ void outline(QPainter *painter, const QRect &area)
         QRect(area.right() - w + 1, area.top(), w, area.height()), QColor(areaOutlineColour));
 }
 
-void label(QPainter *painter, const QRect &area, const QStringList &lines)
+void label(QPainter *painter, const QRect &area, const QStringList &lines, const PreviewFont &font)
 {
-    const PreviewFont font(11);
     qreal width = 0;
     for (const QString &line : lines)
         width = qMax(width, font.width(line));
@@ -75,8 +74,9 @@ QImage touchPagePicture(const QImage &page, const QVector<TouchRecord> &records)
         const QPair<int, int> y = span(record.top, record.bottom);
         areas.append(QRect(QPoint(x.first, y.first), QPoint(x.second, y.second)));
     }
+    const PreviewFont font(11);
     for (int i = 0; i < records.size(); ++i)
-        label(&painter, areas.at(i), touchAreaLabel(records.at(i)));
+        label(&painter, areas.at(i), touchAreaLabel(records.at(i)), font);
     // Outlines last: where a label runs past a small area, the area's edges still show.
     for (const QRect &area : qAsConst(areas))
         outline(&painter, area);

@@ -19,20 +19,13 @@ namespace {
 constexpr double padding = 6;
 constexpr double lineGap = 2;
 
-PreviewFont titleFont()
+// The words of a flow: page names, notes and commands; made once for a whole flow.
+struct FlowFonts
 {
-    return PreviewFont(12, true);
-}
-
-PreviewFont noteFont()
-{
-    return PreviewFont(11);
-}
-
-PreviewFont commandFont()
-{
-    return PreviewFont(10);
-}
+    PreviewFont title { 12, true };
+    PreviewFont note { 11 };
+    PreviewFont command { 10 };
+};
 
 // The words in the boxes follow the window's language; lumo has no catalogue for them.
 QString titleText(const FlowPage &page)
@@ -83,10 +76,10 @@ PageColours coloursOf(FlowPageState state)
     return { QColor(60, 60, 60), QColor(255, 255, 255), QColor(20, 20, 20) };
 }
 
-QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail)
+QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail, const FlowFonts &fonts)
 {
-    const PreviewFont title = titleFont();
-    const PreviewFont note = noteFont();
+    const PreviewFont &title = fonts.title;
+    const PreviewFont &note = fonts.note;
     double width = title.width(titleText(page));
     // Wide enough for any note, so that the boxes of a flow line up.
     FlowPage widest;
@@ -103,7 +96,8 @@ QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail)
     return QSizeF(std::ceil(width + 2 * padding), std::ceil(height + 2 * padding));
 }
 
-void paintNode(QPainter *painter, const FlowPage &page, const QRectF &box, const QImage &thumbnail)
+void paintNode(QPainter *painter, const FlowPage &page, const QRectF &box, const QImage &thumbnail,
+    const FlowFonts &fonts)
 {
     const PageColours colours = coloursOf(page.state);
     QPen pen(colours.line, page.start ? 2.5 : 1.2);
@@ -123,13 +117,13 @@ void paintNode(QPainter *painter, const FlowPage &page, const QRectF &box, const
         painter->drawRect(place);
         y += thumbnail.height() + lineGap;
     }
-    const PreviewFont title = titleFont();
+    const PreviewFont &title = fonts.title;
     title.drawCentred(
         painter, QRectF(box.left(), y, box.width(), title.height()), titleText(page), colours.text);
     y += title.height() + lineGap;
     const QString note = noteText(page);
     if (!note.isEmpty()) {
-        const PreviewFont font = noteFont();
+        const PreviewFont &font = fonts.note;
         font.drawCentred(
             painter, QRectF(box.left(), y, box.width(), font.height()), note, colours.text);
     }
@@ -158,7 +152,8 @@ QPolygonF arrowHead(const QPointF &from, const QPointF &tip)
     return QPolygonF({ tip, from + across * half, from - across * half });
 }
 
-void paintLink(QPainter *painter, const FlowLink &link, const FlowLinkPlace &place, bool toMissing)
+void paintLink(QPainter *painter, const FlowLink &link, const FlowLinkPlace &place, bool toMissing,
+    const FlowFonts &fonts)
 {
     const QColor colour = toMissing ? QColor(230, 120, 0) : QColor(70, 70, 70);
     const bool pressed = link.kind == FlowLink::PressedLook;
@@ -175,7 +170,7 @@ void paintLink(QPainter *painter, const FlowLink &link, const FlowLinkPlace &pla
     }
     if (place.hasLabel && link.command != flowNone) {
         const QString text = flowCommandText(link.command);
-        const PreviewFont font = commandFont();
+        const PreviewFont &font = fonts.command;
         const QSizeF size(font.width(text) + 4, font.height());
         const QRectF box(place.labelCentre - QPointF(size.width() / 2, size.height() / 2), size);
         painter->setPen(Qt::NoPen);
@@ -216,14 +211,15 @@ FlowThumbnails flowThumbnails(const QMap<int, QString> &files)
 QMap<int, QSizeF> flowNodeSizes(const PageFlow &flow, const FlowThumbnails &thumbnails)
 {
     QMap<int, QSizeF> sizes;
+    const FlowFonts fonts;
     for (const FlowPage &page : flow.pages)
-        sizes.insert(page.number, nodeSize(page, thumbnails.value(page.number)));
+        sizes.insert(page.number, nodeSize(page, thumbnails.value(page.number), fonts));
     return sizes;
 }
 
 QSizeF flowPlainNodeSize()
 {
-    return nodeSize(FlowPage(), QImage());
+    return nodeSize(FlowPage(), QImage(), FlowFonts());
 }
 
 FlowLayout layoutPageFlow(const PageFlow &flow, const FlowThumbnails &thumbnails)
@@ -236,13 +232,14 @@ void paintPageFlow(QPainter *painter, const PageFlow &flow, const FlowLayout &la
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    const FlowFonts fonts;
     for (const FlowLinkPlace &place : layout.links) {
         const FlowLink &link = flow.links.at(place.link);
-        paintLink(painter, link, place, !flow.exists(link.to));
+        paintLink(painter, link, place, !flow.exists(link.to), fonts);
     }
     for (const FlowNodePlace &node : layout.nodes) {
         if (const FlowPage *page = flow.page(node.page))
-            paintNode(painter, *page, node.box, thumbnails.value(node.page));
+            paintNode(painter, *page, node.box, thumbnails.value(node.page), fonts);
     }
     painter->restore();
 }

@@ -25,26 +25,40 @@ const QByteArray &fontBytes(bool bold)
     return bold ? heavy : regular;
 }
 
+// The default font at the size, for whatever the file lacks.
+QFont defaultFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 PreviewFont::PreviewFont(int pixelSize, bool bold)
     : m_font(fontBytes(bold), pixelSize, QFont::PreferNoHinting)
+    , m_pixelSize(pixelSize)
+    , m_bold(bold)
 {
-    if (!m_font.isValid()) {
-        // No font file to be found: the default font, drawn the same way.
-        QFont font;
-        font.setPixelSize(pixelSize);
-        font.setBold(bold);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        m_font = QRawFont::fromFont(font);
-    }
-    QFont chinese;
-    chinese.setPixelSize(pixelSize);
-    chinese.setBold(bold);
-    chinese.setHintingPreference(QFont::PreferNoHinting);
-    m_fallback = QRawFont::fromFont(chinese, QFontDatabase::SimplifiedChinese);
+    // No font file to be found: the default font, drawn the same way.
+    if (!m_font.isValid())
+        m_font = QRawFont::fromFont(defaultFont(pixelSize, bold));
     m_ascent = int(std::ceil(m_font.ascent()));
     m_descent = int(std::ceil(m_font.descent()));
+}
+
+const QRawFont &PreviewFont::fontFor(uint character) const
+{
+    if (m_font.supportsCharacter(character))
+        return m_font;
+    // DejaVu Sans has no Chinese: the window's Chinese words come from a CJK font, found
+    // the first time one is needed.
+    if (!m_fallback.isValid())
+        m_fallback = QRawFont::fromFont(
+            defaultFont(m_pixelSize, m_bold), QFontDatabase::SimplifiedChinese);
+    return m_fallback.isValid() ? m_fallback : m_font;
 }
 
 QVector<PreviewFont::Glyph> PreviewFont::glyphs(const QString &text) const
@@ -53,9 +67,7 @@ QVector<PreviewFont::Glyph> PreviewFont::glyphs(const QString &text) const
     for (const uint character : text.toUcs4()) {
         const char32_t unit = character;
         const QString one = QString::fromUcs4(&unit, 1);
-        // DejaVu Sans has no Chinese: the window's Chinese words come from a CJK font.
-        const QRawFont &font
-            = m_font.supportsCharacter(character) || !m_fallback.isValid() ? m_font : m_fallback;
+        const QRawFont &font = fontFor(character);
         const QVector<quint32> indexes = font.glyphIndexesForString(one);
         const QVector<QPointF> advances = font.advancesForGlyphIndexes(indexes);
         for (int i = 0; i < indexes.size(); ++i)

@@ -42,9 +42,12 @@ private:
         qreal advance;
     };
     QVector<Glyph> glyphs(const QString &text) const;
+    const QRawFont &fontFor(uint character) const;
 
     QRawFont m_font;
-    QRawFont m_fallback;
+    mutable QRawFont m_fallback;
+    int m_pixelSize = 0;
+    bool m_bold = false;
     int m_ascent = 0;
     int m_descent = 0;
 };

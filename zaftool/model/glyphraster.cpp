@@ -24,6 +24,12 @@ QRgb blend(QRgb colour, QRgb background, uint coverage)
         int(multiplyByte(qBlue(colour), coverage) + multiplyByte(qBlue(background), rest)));
 }
 
+// Qt 5 placed a glyph 1/64 pixel right of any origin but the picture's left edge.
+FT_Pos nudge(QPoint origin)
+{
+    return origin.x() > 0 ? 1 : 0;
+}
+
 } // namespace
 
 struct GlyphRaster::Face
@@ -71,12 +77,12 @@ bool GlyphRaster::isValid() const
 
 int GlyphRaster::ascent() const
 {
-    return int(m_face->face->size->metrics.ascender / 64);
+    return isValid() ? int(m_face->face->size->metrics.ascender / 64) : 0;
 }
 
 int GlyphRaster::descent() const
 {
-    return int(-m_face->face->size->metrics.descender / 64);
+    return isValid() ? int(-m_face->face->size->metrics.descender / 64) : 0;
 }
 
 bool GlyphRaster::drawsItself() const
@@ -92,14 +98,6 @@ QString GlyphRaster::familyName() const
 QString GlyphRaster::styleName() const
 {
     return isValid() ? QString::fromUtf8(m_face->face->style_name) : QString();
-}
-
-qreal GlyphRaster::inkRight(quint32 glyph) const
-{
-    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
-        return 0;
-    const FT_Glyph_Metrics &metrics = m_face->face->glyph->metrics;
-    return (metrics.horiBearingX + metrics.width) / 64.0;
 }
 
 bool GlyphRaster::isBold() const
@@ -121,7 +119,8 @@ qreal GlyphRaster::designAdvance(quint32 glyph) const
 {
     if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
         return 0;
-    return m_face->face->glyph->linearHoriAdvance / 65536.0;
+    // To 1/64 pixel, as Qt 5 held it.
+    return (m_face->face->glyph->linearHoriAdvance >> 10) / 64.0;
 }
 
 int GlyphRaster::advance(quint32 glyph) const
@@ -132,16 +131,27 @@ int GlyphRaster::advance(quint32 glyph) const
     return int(((m_face->face->glyph->linearHoriAdvance >> 10) + 32) >> 6);
 }
 
+qreal GlyphRaster::overhang(quint32 glyph) const
+{
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
+        return 0;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&m_face->face->glyph->outline, &box);
+    const FT_Pos inkRight = (box.xMax + 63) / 64;
+    return qMax(FT_Pos(0), inkRight - m_face->face->glyph->advance.x / 64);
+}
+
 void GlyphRaster::drawGlyph(
     QImage *picture, QPoint origin, quint32 glyph, QRgb colour, const QRect &clip) const
 {
+    if (!isValid() || picture->depth() != 32)
+        return;
     const QRect area = clip.isNull() ? picture->rect() : clip & picture->rect();
     FT_Face face = m_face->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT) != 0
         || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return;
-    // Qt 5 placed a glyph 1/64 pixel right of any origin but the picture's left edge.
-    FT_Outline_Translate(&face->glyph->outline, origin.x() > 0 ? 1 : 0, 0);
+    FT_Outline_Translate(&face->glyph->outline, nudge(origin), 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return;
     const FT_Bitmap &bitmap = face->glyph->bitmap;

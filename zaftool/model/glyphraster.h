@@ -47,8 +47,9 @@ public:
     // pixels as Qt 5 measured it.
     qreal designAdvance(quint32 glyph) const;
     int advance(quint32 glyph) const;
-    // How far right of the origin the glyph's ink reaches.
-    qreal inkRight(quint32 glyph) const;
+    // How many whole pixels the glyph's ink reaches past its hinted advance, as Qt 5 added
+    // them to the width of a line that ends in it.
+    qreal overhang(quint32 glyph) const;
     // Blends glyph `glyph` in `colour` onto `picture` (RGB32), its origin on the baseline
     // at `origin`; whatever falls outside the picture, or outside `clip` when it is given,
     // is clipped.

@@ -24,26 +24,27 @@ int roundUpTo4(int value)
     return (value + 3) & ~3;
 }
 
-// The characters of a regular face come from its file, drawn as Qt 5 drew them, so that
-// the picture is the same under Qt 6, whose glyphs and line metrics differ. A bold or
-// italic face (where Qt 5 clips slanted and heavy glyphs to their cells by rules not
-// followed here), a face whose file is not the one Qt draws from, or a size beyond the
-// glyph raster is left to Qt.
+// The characters come from the face's own file, drawn as Qt 5 drew them, so that the
+// picture is the same under Qt 6, whose glyphs and line metrics differ. A weight between
+// regular and bold, a bold or italic face Qt would make up from another one, a face whose
+// file is not the one Qt draws from, or a size beyond the glyph raster is left to Qt.
 std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile)
 {
     if (!fromFontFile)
         return nullptr;
     const QFontInfo info(font);
-    if (info.weight() != QFont::Normal || info.style() != QFont::StyleNormal)
+    const bool bold = info.weight() == QFont::Bold;
+    const bool italic = info.style() != QFont::StyleNormal;
+    if (!bold && info.weight() != QFont::Normal)
         return nullptr;
     QByteArray bytes;
     QString error;
-    const QString file = installedFontFile(info.family());
+    const QString file = installedFontFile(info.family(), bold, italic);
     if (file.isEmpty() || !readWholeFile(file, &bytes, &error))
         return nullptr;
     auto raster = std::make_unique<GlyphRaster>(bytes, info.pixelSize());
     const QRawFont drawn = QRawFont::fromFont(font);
-    if (!raster->drawsItself() || raster->isBold() || raster->isItalic()
+    if (!raster->drawsItself() || raster->isBold() != bold || raster->isItalic() != italic
         || raster->familyName() != drawn.familyName() || raster->styleName() != drawn.styleName())
         return nullptr;
     for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code) {
@@ -104,16 +105,16 @@ QImage standardFontPicture(const QFont &font, const QColor &colour, bool fromFon
     if (const auto raster = standardRaster(font, fromFontFile)) {
         // Each character at the top left of its cell, as Qt draws text into a rectangle:
         // clipped to the cell only when the character's line does not fit in it, at its
-        // design width or as far as its ink reaches right; otherwise its ink may reach
-        // into the neighbours.
+        // design width and as far as its ink reaches past its advance; otherwise its ink
+        // may reach into the neighbours.
         const int lineHeight = raster->ascent() + raster->descent();
         for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code) {
             const QRect place = standardCell(code, cell);
             const quint32 glyph = raster->glyphIndex(uint(code));
-            const qreal width = qMax(raster->designAdvance(glyph), raster->inkRight(glyph));
+            const QPoint origin = place.topLeft() + QPoint(0, raster->ascent());
+            const qreal width = raster->designAdvance(glyph) + raster->overhang(glyph);
             const bool fits = width <= cell.width() && lineHeight <= cell.height();
-            raster->drawGlyph(&picture, place.topLeft() + QPoint(0, raster->ascent()), glyph,
-                colour.rgb(), fits ? QRect() : place);
+            raster->drawGlyph(&picture, origin, glyph, colour.rgb(), fits ? QRect() : place);
         }
         return picture;
     }
