@@ -200,8 +200,11 @@ IconSheet fontSheet(const IconSheetRequest &request)
     // cell also holds the ink a glyph puts outside that box, with a pixel of smoothing
     // around it, so that no glyph reaches into its neighbour's box.
     const GlyphRaster raster(fontBytes, request.size);
-    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics.
-    const bool fromFile = glyphRasterInUse && raster.isValid();
+    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics. Only from
+    // the face Qt reads: a collection's file holds others, whose glyphs are numbered
+    // otherwise.
+    const bool fromFile = glyphRasterInUse && raster.familyName() == font.familyName()
+        && raster.styleName() == font.styleName();
     const qreal ascent = fromFile ? raster.ascent() : std::ceil(font.ascent());
     const qreal descent = fromFile ? raster.descent() : std::ceil(font.descent());
     const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
@@ -226,7 +229,7 @@ IconSheet fontSheet(const IconSheetRequest &request)
         return sheet;
     }
     sheet.picture = blankPicture(size, request.background);
-    if (glyphRasterInUse && raster.drawsItself()) {
+    if (fromFile && raster.drawsItself()) {
         for (int i = 0; i < sheet.characters.size(); ++i)
             raster.drawGlyph(&sheet.picture,
                 sheet.characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
