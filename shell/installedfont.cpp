@@ -1,5 +1,7 @@
 #include "installedfont.h"
 
+#include "filebytes.h"
+
 #include <fontconfig/fontconfig.h>
 
 QString installedFontFile(const QString &family, bool bold, bool italic)
@@ -21,4 +23,14 @@ QString installedFontFile(const QString &family, bool bold, bool italic)
         FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return file;
+}
+
+QByteArray installedFontBytes(const QString &family, bool bold, bool italic)
+{
+    const QString file = installedFontFile(family, bold, italic);
+    QByteArray bytes;
+    QString error;
+    if (file.isEmpty() || !readWholeFile(file, &bytes, &error))
+        return QByteArray();
+    return bytes;
 }

@@ -4,24 +4,17 @@
 
 #include <cmath>
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
 
 namespace {
 
-QByteArray fontFileBytes(bool bold)
-{
-    QFile file(installedFontFile(QStringLiteral("DejaVu Sans"), bold));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Read once; the outlines are made from the bytes for every label.
 const QByteArray &fontBytes(bool bold)
 {
-    static const QByteArray regular = fontFileBytes(false);
-    static const QByteArray heavy = fontFileBytes(true);
+    static const QByteArray regular = installedFontBytes(QStringLiteral("DejaVu Sans"));
+    static const QByteArray heavy = installedFontBytes(QStringLiteral("DejaVu Sans"), true);
     return bold ? heavy : regular;
 }
 

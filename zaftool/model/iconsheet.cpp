@@ -144,10 +144,7 @@ QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *r
         const QRawFont raw = QRawFont::fromFont(font);
         if (!raw.isValid() || raw.familyName() != request.fontFamily)
             *refusal = sheetRefusal("没有安装字体“%1”", request.fontFamily);
-        QString ignored;
-        const QString file = installedFontFile(request.fontFamily);
-        if (file.isEmpty() || !readWholeFile(file, bytes, &ignored))
-            bytes->clear();
+        *bytes = installedFontBytes(request.fontFamily);
         return raw;
     }
     QString error;

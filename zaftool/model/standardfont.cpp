@@ -37,10 +37,8 @@ std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile
     const bool italic = info.style() != QFont::StyleNormal;
     if (!bold && info.weight() != QFont::Normal)
         return nullptr;
-    QByteArray bytes;
-    QString error;
-    const QString file = installedFontFile(info.family(), bold, italic);
-    if (file.isEmpty() || !readWholeFile(file, &bytes, &error))
+    const QByteArray bytes = installedFontBytes(info.family(), bold, italic);
+    if (bytes.isEmpty())
         return nullptr;
     auto raster = std::make_unique<GlyphRaster>(bytes, info.pixelSize());
     const QRawFont drawn = QRawFont::fromFont(font);
@@ -54,13 +52,12 @@ std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile
     return raster;
 }
 
-} // namespace
-
-QSize getFontPointSize(const QFont &font, bool fromFontFile)
+// The cell as measured in the font file by `raster`, or by Qt when there is none.
+QSize cellSize(const QFont &font, const GlyphRaster *raster)
 {
     int width = 0;
     int height = 0;
-    if (const auto raster = standardRaster(font, fromFontFile)) {
+    if (raster) {
         for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code)
             width = qMax(width, raster->advance(raster->glyphIndex(uint(code))));
         height = raster->ascent() + raster->descent();
@@ -72,6 +69,13 @@ QSize getFontPointSize(const QFont &font, bool fromFontFile)
         height = qMax(height, metrics.height());
     }
     return QSize(roundUpTo4(width), roundUpTo4(height));
+}
+
+} // namespace
+
+QSize getFontPointSize(const QFont &font, bool fromFontFile)
+{
+    return cellSize(font, standardRaster(font, fromFontFile).get());
 }
 
 int nextFontNumber(const FontImageList &images)
@@ -97,12 +101,13 @@ QRect standardCell(int code, const QSize &cell)
 
 QImage standardFontPicture(const QFont &font, const QColor &colour, bool fromFontFile)
 {
-    const QSize cell = getFontPointSize(font, fromFontFile);
+    const auto raster = standardRaster(font, fromFontFile);
+    const QSize cell = cellSize(font, raster.get());
     // The screen's density, not drawnPicture's: a font in points is drawn at the size the
     // cell was measured for.
     QImage picture(cell * kStandardGridColumns, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    if (const auto raster = standardRaster(font, fromFontFile)) {
+    if (raster) {
         // Each character at the top left of its cell, as Qt draws text into a rectangle:
         // clipped to the cell only when the character's line does not fit in it, at its
         // design width and as far as its ink reaches past its advance; otherwise its ink
