@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 // The file fontconfig picks for the installed family `family`, bold or regular, italic or
 // upright; an empty string when it finds none. Glyphs drawn from a file come out alike
@@ -10,3 +11,14 @@ QString installedFontFile(const QString &family, bool bold = false, bool italic 
 
 // The bytes of that file; empty when there is none or it cannot be read.
 QByteArray installedFontBytes(const QString &family, bool bold = false, bool italic = false);
+
+// One face in an installed font file; `index` counts the faces of a collection.
+struct InstalledFace
+{
+    QString file;
+    int index = 0;
+};
+
+// Every installed face of family `family` and style `style` (as the fonts name them): one
+// design may be installed in more than one format, each numbering its glyphs its own way.
+QVector<InstalledFace> installedFaces(const QString &family, const QString &style);

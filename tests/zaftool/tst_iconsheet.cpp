@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "drawnfaceraster.h"
 #include "glyphraster.h"
 #include "iconsheet.h"
 
@@ -59,6 +60,8 @@ private slots:
     void keyMap();
     void glyphsAreTheFontsRendering_data();
     void glyphsAreTheFontsRendering();
+    void familyDrawnFromTheFaceQtDraws_data();
+    void familyDrawnFromTheFaceQtDraws();
     void svgIconCentredInItsSquare();
 };
 
@@ -128,8 +131,10 @@ void TestIconSheet::glyphsAreTheFontsRendering_data()
         << awesome << 0xF000u << 7 << QColor(Qt::black) << QColor(Qt::white);
     QTest::newRow("awesome 64, the largest drawn from FreeType")
         << awesome << 0xF000u << 64 << QColor(Qt::white) << QColor(Qt::black);
-    QTest::newRow("awesome 65, drawn as outlines")
+    QTest::newRow("awesome 65, filled as outlines")
         << awesome << 0xF000u << 65 << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("awesome 100, amber on navy")
+        << awesome << 0xF000u << 100 << QColor(250, 200, 40) << QColor(10, 20, 30);
     QTest::newRow("material 13") << material << 0xE8B0u << 13 << QColor(0x40C0FF)
                                  << QColor(0x102030);
     QTest::newRow("dejavu 21, letters with a descent")
@@ -194,6 +199,66 @@ void TestIconSheet::glyphsAreTheFontsRendering()
     // through the glyph raster, held against Qt 5's drawing in the Qt 5 build and against
     // the example pictures made with Qt 5 in tst_lumoglyphs.
     QSKIP("the pixels are compared with Qt 5's own drawing in the Qt 5 build");
+#endif
+}
+
+void TestIconSheet::familyDrawnFromTheFaceQtDraws_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<uint>("first");
+    QTest::addColumn<int>("size");
+    // Both installed in more than one format.
+    QTest::newRow("Font Awesome 24") << "FontAwesome" << 0xF000u << 24;
+    QTest::newRow("Material Icons 80, filled as outlines") << "Material Icons" << 0xE8B0u << 80;
+}
+
+// An installed family is drawn from the file Qt draws it from, in the Qt 6 build as well:
+// the same pixels as Qt 5's own drawing.
+void TestIconSheet::familyDrawnFromTheFaceQtDraws()
+{
+    QFETCH(QString, family);
+    QFETCH(uint, first);
+    QFETCH(int, size);
+    QFont font(family);
+    font.setPixelSize(size);
+    const QRawFont drawn = QRawFont::fromFont(font);
+    if (drawn.familyName() != family)
+        QSKIP("the font is not installed (scripts/install-deps installs it)");
+    IconSheetRequest request;
+    request.fontFamily = family;
+    QString text;
+    for (uint codePoint = first; codePoint < first + 8; ++codePoint) {
+        if (!drawn.supportsCharacter(codePoint))
+            continue;
+        request.codePoints.append(codePoint);
+        const char32_t character = codePoint;
+        text += QString::fromUcs4(&character, 1);
+    }
+    request.size = size;
+    request.colour = QColor(250, 200, 40);
+    request.background = QColor(10, 20, 30);
+    request.keys.start = 0x20;
+    const IconSheet sheet = makeIconSheet(request);
+    QVERIFY2(sheet.ok(), qPrintable(sheet.refusal));
+    QCOMPARE(sheet.characters.size(), request.codePoints.size());
+    const auto raster = drawnFaceRaster(drawn, size, text);
+    QVERIFY(raster);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCOMPARE(raster->ascent(), int(std::ceil(drawn.ascent())));
+    for (const IconCharacter &character : sheet.characters) {
+        const QImage expected = renderedAlone(drawn, character.codePoint, sheet.picture.size(),
+            character.rect, request.colour, request.background);
+        QVERIFY2(sheet.picture.copy(character.rect) == expected,
+            qPrintable(codePointText(character.codePoint)));
+        QImage alone(sheet.picture.size(), QImage::Format_RGB32);
+        alone.fill(request.background);
+        const char32_t text = character.codePoint;
+        raster->drawGlyph(&alone, character.rect.topLeft() + QPoint(0, raster->ascent()),
+            drawn.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0),
+            request.colour.rgb());
+        QVERIFY2(
+            alone.copy(character.rect) == expected, qPrintable(codePointText(character.codePoint)));
+    }
 #endif
 }
 

@@ -32,6 +32,13 @@ int brightest(const QImage &picture, const QRect &rect)
     return best;
 }
 
+// The words of a tag for style bits 1 (bold) and 2 (italic).
+const char *styleWords(int style)
+{
+    static const char *const words[] = { "", "bold ", "italic ", "bold italic " };
+    return words[style & 3];
+}
+
 } // namespace
 
 class TestStandardFont : public QObject
@@ -148,17 +155,20 @@ void TestStandardFont::charactersAsQt5DrewThem_data()
     QTest::newRow("DejaVu Sans 16 px, amber") << dejaVu << QColor(250, 200, 40);
     dejaVu.setPixelSize(7);
     QTest::newRow("DejaVu Sans 7 px") << dejaVu << QColor(Qt::white);
-    // Regular, bold, italic and bold italic faces from the small sizes to the largest the
-    // raster draws, in pixels and in points.
+    // Regular, bold, italic and bold italic faces from the small sizes to the largest Qt
+    // draws from its glyph cache, then filled as outlines beyond it; in pixels and in points.
+    QVector<int> sizes;
+    for (int pixels = 6; pixels <= 64; pixels += 5)
+        sizes.append(pixels);
+    sizes << 64 << 65 << 82 << 97 << 128;
     for (const char *family : { "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono" }) {
         for (int style = 0; style < 4; ++style) {
-            for (int pixels = 6; pixels <= 64; pixels += 5) {
+            for (int pixels : sizes) {
                 QFont font { QString::fromLatin1(family) };
                 font.setPixelSize(pixels);
                 font.setBold(style & 1);
                 font.setItalic(style & 2);
-                QTest::addRow("%s %s%s %d px", family, style & 1 ? "bold " : "",
-                    style & 2 ? "italic" : "", pixels)
+                QTest::addRow("%s %s%d px", family, styleWords(style), pixels)
                     << font << QColor(200, 120, 255);
             }
         }
@@ -166,13 +176,62 @@ void TestStandardFont::charactersAsQt5DrewThem_data()
     for (int points = 6; points <= 30; points += 3)
         QTest::addRow("DejaVu Sans %d pt", points)
             << QFont(QStringLiteral("DejaVu Sans"), points) << QColor(Qt::white);
-    // Left to Qt: a bold face Qt makes up from the regular one, and a size it fills as
-    // outlines.
-    QFont madeUp = testFont();
-    madeUp.setBold(true);
-    QTest::newRow("WenQuanYi Micro Hei made bold") << madeUp << QColor(Qt::white);
-    dejaVu.setPixelSize(80);
-    QTest::newRow("DejaVu Sans 80 px") << dejaVu << QColor(Qt::white);
+    // Bold and italic made up from a family's only face: thickened below 64 px, slanted
+    // at every size, and measured otherwise for the cell's clipping.
+    for (int style = 1; style < 4; ++style) {
+        for (int pixels : { 7, 12, 30, 63, 64, 65, 97 }) {
+            QFont madeUp(QStringLiteral("WenQuanYi Micro Hei"));
+            madeUp.setPixelSize(pixels);
+            madeUp.setBold(style & 1);
+            madeUp.setItalic(style & 2);
+            QTest::addRow("WenQuanYi Micro Hei made %s%d px", styleWords(style), pixels)
+                << madeUp << QColor(255, 255, 255);
+        }
+    }
+    // Weights other than regular and bold: Qt draws the nearest face, made bold from the
+    // bold weight up when the face is lighter.
+    const QVector<QPair<QFont::Weight, const char *>> weights {
+        { QFont::ExtraLight, "extra light" },
+        { QFont::Light, "light" },
+        { QFont::DemiBold, "demibold" },
+        { QFont::Black, "black" },
+    };
+    for (const char *family : { "DejaVu Sans", "WenQuanYi Micro Hei" }) {
+        for (const auto &weight : weights) {
+            QFont font { QString::fromLatin1(family) };
+            font.setPixelSize(23);
+            font.setWeight(weight.first);
+            QTest::addRow("%s %s 23 px", family, weight.second) << font << QColor(Qt::white);
+        }
+    }
+    // CFF outlines, whose stems Qt 5 darkened and whose glyphs it blended gamma-corrected.
+    const struct
+    {
+        const char *family;
+        int style;
+        int pixels;
+    } cff[] = { { "C059", 0, 16 }, { "C059", 3, 30 }, { "P052", 2, 64 }, { "P052", 2, 90 },
+        { "URW Gothic", 0, 23 }, { "URW Gothic", 1, 23 }, { "URW Gothic", 1, 12 } };
+    for (const auto &face : cff) {
+        QFont font { QString::fromLatin1(face.family) };
+        font.setPixelSize(face.pixels);
+        font.setBold(face.style & 1);
+        font.setItalic(face.style & 2);
+        QTest::addRow("%s %s%d px", face.family, styleWords(face.style), face.pixels)
+            << font << QColor(250, 200, 40);
+    }
+    // A family installed in two formats, fontconfig naming the OpenType file first and Qt
+    // drawing the Type 1 one; and the second face of a collection.
+    for (int pixels : { 30, 70 }) {
+        QFont nimbus(QStringLiteral("Nimbus Sans"));
+        nimbus.setPixelSize(pixels);
+        QTest::addRow("Nimbus Sans %d px", pixels) << nimbus << QColor(Qt::white);
+    }
+    QFont second(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    second.setPixelSize(16);
+    QTest::newRow("WenQuanYi Micro Hei Mono 16 px") << second << QColor(Qt::white);
+    second.setBold(true);
+    QTest::newRow("WenQuanYi Micro Hei Mono made bold 16 px") << second << QColor(Qt::white);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(40);
     // Each character wider than its cell by design: drawn clipped to the cell.
@@ -198,13 +257,30 @@ void TestStandardFont::charactersAsQt5DrewThem()
     // Qt 5's own drawing.
     QVERIFY(picture == standardFontPicture(font, colour, false));
 #endif
-    if (QByteArray(QTest::currentDataTag()) == "DejaVu Sans 16 px, amber") {
-        // As the Qt 5 build draws it; the Qt 6 build must draw the very same.
-        const QByteArray pixels(
-            reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+    // As the Qt 5 build draws them; the Qt 6 build must draw the very same: glyphs Qt 5
+    // cached and glyphs it filled as outlines, styles it made up, weights between, CFF
+    // outlines, and a face fontconfig does not name first.
+    static const QHash<QByteArray, QByteArray> pinned {
+        { "DejaVu Sans 16 px, amber", "3af96acaaa307d0456ce1645f992b42c" },
+        { "DejaVu Sans bold italic 65 px", "fa4138fedb83ff91dccbc73444ea6a44" },
+        { "DejaVu Serif italic 97 px", "1d361ac57455485a50df577936ba6d75" },
+        { "DejaVu Sans Mono bold italic 128 px", "7dacf1e8c4b0a2afca34dcd1280c33c4" },
+        { "WenQuanYi Micro Hei made bold 12 px", "1f7d075452ceeee1b9809c560807ab6e" },
+        { "WenQuanYi Micro Hei made italic 97 px", "a7cf822fc87d8c82a3a77f0a0234d37a" },
+        { "WenQuanYi Micro Hei made bold italic 30 px", "c3990f8be6518bfb2c3b0ac92f727073" },
+        { "WenQuanYi Micro Hei Mono made bold 16 px", "570d5c40339f395bb47f4f27b41f424b" },
+        { "Nimbus Sans 30 px", "dc9468d01298a128c7ac3e2195e60189" },
+        { "DejaVu Sans extra light 23 px", "73d3cd22ca9cce19a10f5dc77c14a688" },
+        { "WenQuanYi Micro Hei black 23 px", "64a38e44c4f4548280d7ada455b52fdf" },
+        { "C059 bold italic 30 px", "cf7ce6e16d0d92b86418b91f34967420" },
+        { "URW Gothic bold 12 px", "7d3514a80dc9cb75413c2bfea68dec42" },
+        { "P052 italic 90 px", "3a5a349ded8ae76e02461f3cf8e69ce2" },
+    };
+    const QByteArray pixels(
+        reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+    if (pinned.contains(QTest::currentDataTag()))
         QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex(),
-            QByteArray("3af96acaaa307d0456ce1645f992b42c"));
-    }
+            pinned.value(QTest::currentDataTag()));
 }
 
 void TestStandardFont::commandAddsFontImage()

@@ -1,28 +1,23 @@
 #include "glyphraster.h"
 
+#include "glyphblend.h"
+#include "glyphoutline.h"
+
+#include <QPainter>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_DRIVER_H
+#include FT_FONT_FORMATS_H
+#include FT_MODULE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace {
 
 // Qt draws glyphs up to this pixel size from its glyph cache, larger ones as outlines.
 constexpr int largestCachedGlyph = 64;
-
-// x * a / 255, rounded as Qt 5's blending rounds it.
-uint multiplyByte(uint x, uint a)
-{
-    const uint t = x * a;
-    return (t + (t >> 8) + 0x80) >> 8;
-}
-
-QRgb blend(QRgb colour, QRgb background, uint coverage)
-{
-    const uint rest = 255 - coverage;
-    return qRgb(int(multiplyByte(qRed(colour), coverage) + multiplyByte(qRed(background), rest)),
-        int(multiplyByte(qGreen(colour), coverage) + multiplyByte(qGreen(background), rest)),
-        int(multiplyByte(qBlue(colour), coverage) + multiplyByte(qBlue(background), rest)));
-}
 
 // Qt 5 placed a glyph 1/64 pixel right of any origin but the picture's left edge.
 FT_Pos nudge(QPoint origin)
@@ -46,7 +41,7 @@ struct GlyphRaster::Face
     }
 };
 
-GlyphRaster::GlyphRaster(const QByteArray &fontBytes, int pixelSize)
+GlyphRaster::GlyphRaster(const QByteArray &fontBytes, int pixelSize, int faceIndex)
     : m_face(std::make_unique<Face>())
     , m_pixelSize(pixelSize)
 {
@@ -54,10 +49,13 @@ GlyphRaster::GlyphRaster(const QByteArray &fontBytes, int pixelSize)
         m_face->library = nullptr;
         return;
     }
+    // Qt 5 had FreeType darken the stems of CFF outlines.
+    const FT_Bool noStemDarkening = false;
+    FT_Property_Set(m_face->library, "cff", "no-stem-darkening", &noStemDarkening);
     m_face->bytes = fontBytes;
     if (FT_New_Memory_Face(m_face->library,
             reinterpret_cast<const FT_Byte *>(m_face->bytes.constData()),
-            FT_Long(m_face->bytes.size()), 0, &m_face->face)
+            FT_Long(m_face->bytes.size()), faceIndex, &m_face->face)
         != 0) {
         m_face->face = nullptr;
         return;
@@ -65,7 +63,9 @@ GlyphRaster::GlyphRaster(const QByteArray &fontBytes, int pixelSize)
     if (FT_Set_Pixel_Sizes(m_face->face, 0, FT_UInt(pixelSize)) != 0) {
         FT_Done_Face(m_face->face);
         m_face->face = nullptr;
+        return;
     }
+    m_darkened = qstrcmp(FT_Get_Font_Format(m_face->face), "CFF") == 0;
 }
 
 GlyphRaster::~GlyphRaster() = default;
@@ -87,7 +87,7 @@ int GlyphRaster::descent() const
 
 bool GlyphRaster::drawsItself() const
 {
-    return isValid() && FT_IS_SCALABLE(m_face->face) && m_pixelSize <= largestCachedGlyph;
+    return isValid() && FT_IS_SCALABLE(m_face->face) && !FT_HAS_FIXED_SIZES(m_face->face);
 }
 
 QString GlyphRaster::familyName() const
@@ -108,6 +108,38 @@ bool GlyphRaster::isBold() const
 bool GlyphRaster::isItalic() const
 {
     return isValid() && (m_face->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
+
+void GlyphRaster::makeUpStyle(bool bold, bool italic)
+{
+    if (!isValid())
+        return;
+    FT_Face face = m_face->face;
+    const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    m_embolden = bold && !isBold() && !FT_IS_FIXED_WIDTH(face) && os2 && os2->usWeightClass < 700
+        && m_pixelSize < largestCachedGlyph;
+    m_oblique = italic && !isItalic();
+}
+
+QByteArray GlyphRaster::table(const char *tag) const
+{
+    if (!isValid() || !FT_IS_SFNT(m_face->face) || qstrlen(tag) != 4)
+        return QByteArray();
+    const FT_ULong name = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(m_face->face, name, 0, nullptr, &length) != 0)
+        return QByteArray();
+    QByteArray bytes(int(length), '\0');
+    if (FT_Load_Sfnt_Table(
+            m_face->face, name, 0, reinterpret_cast<FT_Byte *>(bytes.data()), &length)
+        != 0)
+        return QByteArray();
+    return bytes;
+}
+
+int GlyphRaster::unitsPerEm() const
+{
+    return isValid() ? int(m_face->face->units_per_EM) : 0;
 }
 
 quint32 GlyphRaster::glyphIndex(uint codePoint) const
@@ -133,12 +165,46 @@ int GlyphRaster::advance(quint32 glyph) const
 
 qreal GlyphRaster::overhang(quint32 glyph) const
 {
-    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, FT_LOAD_TARGET_LIGHT) != 0)
+    // Qt 5 measured a cached glyph hinted and an outline unhinted. It slanted the box of a
+    // made-up italic more steeply than the glyph itself.
+    constexpr FT_Fixed boxSlant = 0x6000;
+    const FT_Int32 load
+        = m_pixelSize > largestCachedGlyph ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, load) != 0)
         return 0;
-    FT_BBox box;
-    FT_Outline_Get_CBox(&m_face->face->glyph->outline, &box);
-    const FT_Pos inkRight = (box.xMax + 63) / 64;
-    return qMax(FT_Pos(0), inkRight - m_face->face->glyph->advance.x / 64);
+    FT_GlyphSlot slot = m_face->face->glyph;
+    if (m_embolden)
+        FT_GlyphSlot_Embolden(slot);
+    FT_Pos right = slot->metrics.horiBearingX + slot->metrics.width;
+    if (m_oblique)
+        right += FT_MulFix(slot->metrics.horiBearingY, boxSlant);
+    const FT_Pos boxRight = (right + 63) >> 6;
+    const FT_Pos advance = (slot->advance.x + 32) >> 6;
+    return qMax(FT_Pos(0), boxRight - advance);
+}
+
+QPainterPath GlyphRaster::outline(quint32 glyph, QPoint origin) const
+{
+    // As Qt 5 took outlines: loaded at the design's own size, then scaled to the pixel
+    // size in FreeType's fixed point.
+    FT_Face face = m_face->face;
+    const FT_F26Dot6 designSize = FT_F26Dot6(face->units_per_EM) << 6;
+    QPainterPath path;
+    if (FT_Set_Char_Size(face, designSize, designSize, 0, 0) == 0
+        && FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP) == 0
+        && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (m_oblique)
+            FT_GlyphSlot_Oblique(face->glyph);
+        FT_Outline &points = face->glyph->outline;
+        const FT_Fixed scale = FT_MulDiv(FT_Long(m_pixelSize) * 64, 1 << 10, face->units_per_EM);
+        for (int index = 0; index < points.n_points; ++index) {
+            points.points[index].x = FT_MulFix(points.points[index].x, scale);
+            points.points[index].y = FT_MulFix(points.points[index].y, scale);
+        }
+        path = outlinePath(points, origin);
+    }
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(m_pixelSize));
+    return path;
 }
 
 void GlyphRaster::drawGlyph(
@@ -147,10 +213,21 @@ void GlyphRaster::drawGlyph(
     if (!isValid() || picture->depth() != 32)
         return;
     const QRect area = clip.isNull() ? picture->rect() : clip & picture->rect();
+    if (m_pixelSize > largestCachedGlyph) {
+        QPainter painter(picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(area);
+        painter.fillPath(outline(glyph, origin), QColor(colour));
+        return;
+    }
     FT_Face face = m_face->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT) != 0
         || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return;
+    if (m_embolden)
+        FT_GlyphSlot_Embolden(face->glyph);
+    if (m_oblique)
+        FT_GlyphSlot_Oblique(face->glyph);
     FT_Outline_Translate(&face->glyph->outline, nudge(origin), 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return;
@@ -168,7 +245,12 @@ void GlyphRaster::drawGlyph(
             const uint alpha = coverage[column];
             if (alpha == 0 || x < area.left() || x > area.right())
                 continue;
-            line[x] = alpha == 255 ? (colour | 0xFF000000u) : blend(colour, line[x], alpha);
+            if (alpha == 255)
+                line[x] = colour | 0xFF000000u;
+            else if (m_darkened)
+                line[x] = blendDarkenedGlyphPixel(colour, line[x], alpha);
+            else
+                line[x] = blendGlyphPixel(colour, line[x], alpha);
         }
     }
 }

@@ -9,22 +9,25 @@
 
 #include <memory>
 
+class QPainterPath;
+
 // Draws the glyphs of a font file onto a picture as Qt 5 drew them. Qt 6 draws glyphs with
 // other line metrics and other blending, and the pictures go byte for byte into the device
 // file, so under Qt 6 small glyphs are rasterised here with FreeType the way Qt 5 did:
 // light hinting, a 1/64 pixel nudge to the right (none at the picture's left edge) and
 // each channel blended as colour * coverage + background * (255 - coverage), each rounded
-// on its own. Larger glyphs Qt draws as outlines, alike in both versions.
-// Under Qt 5, Qt draws the glyphs itself, as it always has; the raster stands in for it
-// under Qt 6.
+// on its own; CFF outlines with darkened stems, blended gamma-corrected. Larger glyphs Qt 5 filled
+// as outlines; QPainter fills an outline alike in both versions, so they are filled here from the
+// outline Qt 5 took from the file. Under Qt 5, Qt draws the glyphs itself, as it always has; the
+// raster stands in for it under Qt 6.
 constexpr bool glyphRasterInUse = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
 
 class GlyphRaster
 {
 public:
-    // The face of `fontBytes` at `pixelSize`; isValid() is false when FreeType cannot read
-    // it.
-    GlyphRaster(const QByteArray &fontBytes, int pixelSize);
+    // Face `faceIndex` of `fontBytes` at `pixelSize`; isValid() is false when FreeType
+    // cannot read it.
+    GlyphRaster(const QByteArray &fontBytes, int pixelSize, int faceIndex = 0);
     ~GlyphRaster();
     GlyphRaster(const GlyphRaster &) = delete;
     GlyphRaster &operator=(const GlyphRaster &) = delete;
@@ -33,7 +36,8 @@ public:
     // The line's ascent and descent in whole pixels, as FreeType rounds them outward.
     int ascent() const;
     int descent() const;
-    // Whether drawGlyph draws this size; larger glyphs are left to QPainter.
+    // Whether drawGlyph can draw this face: outlines only, no bitmaps embedded for some
+    // sizes.
     bool drawsItself() const;
     // The face's family and style, as the font file names them, and whether the face is a
     // bold or italic one of its own (not one Qt would make up).
@@ -41,14 +45,23 @@ public:
     QString styleName() const;
     bool isBold() const;
     bool isItalic() const;
+    // Draws the face bold or italic where it is not, as Qt 5 made the style up: a bold
+    // outline thickened below 64 px (not for a fixed-width face, nor one already of a bold
+    // weight class), an italic one slanted.
+    void makeUpStyle(bool bold, bool italic);
+    // The face's table `tag` ("head", say) when it is a TrueType or OpenType one; empty
+    // otherwise.
+    QByteArray table(const char *tag) const;
+    // The size of the design's em square, in font units.
+    int unitsPerEm() const;
     // The glyph of a character, 0 when the font has none.
     quint32 glyphIndex(uint codePoint) const;
     // How far the glyph moves the pen as the font's design gives it, and rounded to whole
     // pixels as Qt 5 measured it.
     qreal designAdvance(quint32 glyph) const;
     int advance(quint32 glyph) const;
-    // How many whole pixels the glyph's ink reaches past its hinted advance, as Qt 5 added
-    // them to the width of a line that ends in it.
+    // How many whole pixels the glyph reaches past its hinted advance, as Qt 5 measured its
+    // box and added them to the width of a line that ends in it.
     qreal overhang(quint32 glyph) const;
     // Blends glyph `glyph` in `colour` onto `picture` (RGB32), its origin on the baseline
     // at `origin`; whatever falls outside the picture, or outside `clip` when it is given,
@@ -57,7 +70,12 @@ public:
         const QRect &clip = QRect()) const;
 
 private:
+    QPainterPath outline(quint32 glyph, QPoint origin) const;
+
     struct Face;
     std::unique_ptr<Face> m_face;
     int m_pixelSize = 0;
+    bool m_embolden = false;
+    bool m_oblique = false;
+    bool m_darkened = false; // CFF outlines, which Qt 5 darkened and blended gamma-corrected
 };

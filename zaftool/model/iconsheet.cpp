@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include <QCoreApplication>
@@ -12,10 +13,10 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include "drawnfaceraster.h"
 #include "drawnpicture.h"
 #include "filebytes.h"
 #include "glyphraster.h"
-#include "installedfont.h"
 #include "picturelimit.h"
 
 namespace {
@@ -135,7 +136,7 @@ QImage blankPicture(const QSize &size, const QColor &background)
     return picture;
 }
 
-// The font the request names, and its file's bytes for the glyph raster.
+// The font the request names, and the bytes of its file when it names one.
 QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *refusal)
 {
     if (!request.fontFamily.isEmpty()) {
@@ -144,7 +145,6 @@ QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *r
         const QRawFont raw = QRawFont::fromFont(font);
         if (!raw.isValid() || raw.familyName() != request.fontFamily)
             *refusal = sheetRefusal("没有安装字体“%1”", request.fontFamily);
-        *bytes = installedFontBytes(request.fontFamily);
         return raw;
     }
     QString error;
@@ -160,6 +160,21 @@ QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *r
     return raw;
 }
 
+// The raster of the face Qt draws the sheet from: the file given, or the installed file
+// that holds the family's face. Null when the file's first face is not the one Qt reads
+// (a collection holds others, whose glyphs are numbered otherwise).
+std::unique_ptr<GlyphRaster> sheetRaster(const IconSheetRequest &request,
+    const QByteArray &fontBytes, const QRawFont &font, const QVector<char32_t> &codePoints)
+{
+    if (!request.fontFamily.isEmpty())
+        return drawnFaceRaster(
+            font, request.size, QString::fromUcs4(codePoints.constData(), codePoints.size()));
+    auto raster = std::make_unique<GlyphRaster>(fontBytes, request.size);
+    if (raster->familyName() != font.familyName() || raster->styleName() != font.styleName())
+        return nullptr;
+    return raster;
+}
+
 IconSheet fontSheet(const IconSheetRequest &request)
 {
     IconSheet sheet;
@@ -168,6 +183,7 @@ IconSheet fontSheet(const IconSheetRequest &request)
     if (!sheet.ok())
         return sheet;
     std::set<uint> seen;
+    QVector<char32_t> drawnCodePoints;
     QVector<quint32> glyphs;
     QVector<qreal> advances;
     for (uint codePoint : request.codePoints) {
@@ -182,6 +198,7 @@ IconSheet fontSheet(const IconSheetRequest &request)
         IconCharacter character;
         character.codePoint = codePoint;
         sheet.characters.append(character);
+        drawnCodePoints.append(codePoint);
         glyphs.append(indexes.value(0));
         advances.append(font.advancesForGlyphIndexes(indexes).value(0).x());
     }
@@ -196,14 +213,11 @@ IconSheet fontSheet(const IconSheetRequest &request)
     // designer gave them and share one baseline, as the module draws them in a row. Each
     // cell also holds the ink a glyph puts outside that box, with a pixel of smoothing
     // around it, so that no glyph reaches into its neighbour's box.
-    const GlyphRaster raster(fontBytes, request.size);
-    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics. Only from
-    // the face Qt reads: a collection's file holds others, whose glyphs are numbered
-    // otherwise.
-    const bool fromFile = glyphRasterInUse && raster.familyName() == font.familyName()
-        && raster.styleName() == font.styleName();
-    const qreal ascent = fromFile ? raster.ascent() : std::ceil(font.ascent());
-    const qreal descent = fromFile ? raster.descent() : std::ceil(font.descent());
+    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics.
+    const auto raster
+        = glyphRasterInUse ? sheetRaster(request, fontBytes, font, drawnCodePoints) : nullptr;
+    const qreal ascent = raster ? raster->ascent() : std::ceil(font.ascent());
+    const qreal descent = raster ? raster->descent() : std::ceil(font.descent());
     const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
     QRectF reach(0, -ascent, 1, lineHeight);
     for (int i = 0; i < glyphs.size(); ++i)
@@ -226,9 +240,9 @@ IconSheet fontSheet(const IconSheetRequest &request)
         return sheet;
     }
     sheet.picture = blankPicture(size, request.background);
-    if (fromFile && raster.drawsItself()) {
+    if (raster && raster->drawsItself()) {
         for (int i = 0; i < sheet.characters.size(); ++i)
-            raster.drawGlyph(&sheet.picture,
+            raster->drawGlyph(&sheet.picture,
                 sheet.characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
                 request.colour.rgb());
         return sheet;

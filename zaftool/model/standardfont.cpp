@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "character.h"
+#include "drawnfaceraster.h"
 #include "filebytes.h"
 #include "glyphraster.h"
 #include "glyphscene.h"
-#include "installedfont.h"
 
 namespace {
 
@@ -25,30 +25,20 @@ int roundUpTo4(int value)
 }
 
 // The characters come from the face's own file, drawn as Qt 5 drew them, so that the
-// picture is the same under Qt 6, whose glyphs and line metrics differ. A weight between
-// regular and bold, a bold or italic face Qt would make up from another one, a face whose
-// file is not the one Qt draws from, or a size beyond the glyph raster is left to Qt.
+// picture is the same under Qt 6, whose glyphs and line metrics differ; a bold or italic
+// style the face lacks is made up as Qt 5 made it, bold from its bold weight up. A face
+// whose file cannot be found is left to Qt.
 std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile)
 {
     if (!fromFontFile)
         return nullptr;
     const QFontInfo info(font);
-    const bool bold = info.weight() == QFont::Bold;
-    const bool italic = info.style() != QFont::StyleNormal;
-    if (!bold && info.weight() != QFont::Normal)
-        return nullptr;
-    const QByteArray bytes = installedFontBytes(info.family(), bold, italic);
-    if (bytes.isEmpty())
-        return nullptr;
-    auto raster = std::make_unique<GlyphRaster>(bytes, info.pixelSize());
-    const QRawFont drawn = QRawFont::fromFont(font);
-    if (!raster->drawsItself() || raster->isBold() != bold || raster->isItalic() != italic
-        || raster->familyName() != drawn.familyName() || raster->styleName() != drawn.styleName())
-        return nullptr;
-    for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code) {
-        if (raster->glyphIndex(uint(code)) == 0)
-            return nullptr;
-    }
+    QString characters;
+    for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code)
+        characters.append(QChar(code));
+    auto raster = drawnFaceRaster(QRawFont::fromFont(font), info.pixelSize(), characters);
+    if (raster)
+        raster->makeUpStyle(info.weight() >= QFont::Bold, info.style() != QFont::StyleNormal);
     return raster;
 }
 
