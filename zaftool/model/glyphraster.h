@@ -13,13 +13,13 @@ class QPainterPath;
 
 // Draws the glyphs of a font file onto a picture as Qt 5 drew them. Qt 6 draws glyphs with
 // other line metrics and other blending, and the pictures go byte for byte into the device
-// file, so under Qt 6 small glyphs are rasterised here with FreeType the way Qt 5 did:
-// light hinting, a 1/64 pixel nudge to the right (none at the picture's left edge) and
-// each channel blended as colour * coverage + background * (255 - coverage), each rounded
-// on its own; CFF outlines with darkened stems, blended gamma-corrected. Larger glyphs Qt 5 filled
-// as outlines; QPainter fills an outline alike in both versions, so they are filled here from the
-// outline Qt 5 took from the file. Under Qt 5, Qt draws the glyphs itself, as it always has; the
-// raster stands in for it under Qt 6.
+// file, so under Qt 6 the glyphs are drawn here the way Qt 5 did. Up to 64 px FreeType
+// rasterises them: light hinting, a 1/64 pixel nudge to the right (none at the picture's
+// left edge), each channel blended as colour * coverage + background * (255 - coverage),
+// each rounded on its own; CFF outlines with darkened stems, blended gamma-corrected.
+// Larger glyphs Qt 5 filled as outlines; QPainter fills an outline alike in both versions,
+// so they are filled from the path Qt 5 took from the file. Under Qt 5, Qt draws the glyphs
+// itself, as it always has; the raster stands in for it under Qt 6.
 constexpr bool glyphRasterInUse = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
 
 class GlyphRaster
