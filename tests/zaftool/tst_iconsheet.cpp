@@ -43,6 +43,18 @@ QImage renderedAlone(const QRawFont &font, uint codePoint, const QSize &size, co
     painter.end();
     return picture.copy(box);
 }
+
+// The same glyph as the Qt 6 build draws it, through the glyph raster.
+QImage rasterAlone(const GlyphRaster &raster, const QRawFont &font, uint codePoint,
+    const QSize &size, const QRect &box, const QColor &colour, const QColor &background)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(background);
+    const char32_t text = codePoint;
+    raster.drawGlyph(&picture, box.topLeft() + QPoint(0, raster.ascent()),
+        font.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0), colour.rgb());
+    return picture.copy(box);
+}
 #endif
 
 } // namespace
@@ -182,16 +194,11 @@ void TestIconSheet::glyphsAreTheFontsRendering()
         QVERIFY2(sheet.picture.copy(character.rect) == expected,
             qPrintable(codePointText(character.codePoint)));
         // What the Qt 6 build draws instead: the same pixels.
-        if (raster.drawsItself()) {
-            QImage alone(sheet.picture.size(), QImage::Format_RGB32);
-            alone.fill(request.background);
-            const char32_t text = character.codePoint;
-            raster.drawGlyph(&alone, character.rect.topLeft() + QPoint(0, raster.ascent()),
-                font.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0),
-                request.colour.rgb());
-            QVERIFY2(alone.copy(character.rect) == expected,
+        if (raster.drawsItself())
+            QVERIFY2(rasterAlone(raster, font, character.codePoint, sheet.picture.size(),
+                         character.rect, request.colour, request.background)
+                    == expected,
                 qPrintable(codePointText(character.codePoint)));
-        }
 #endif
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -250,14 +257,10 @@ void TestIconSheet::familyDrawnFromTheFaceQtDraws()
             character.rect, request.colour, request.background);
         QVERIFY2(sheet.picture.copy(character.rect) == expected,
             qPrintable(codePointText(character.codePoint)));
-        QImage alone(sheet.picture.size(), QImage::Format_RGB32);
-        alone.fill(request.background);
-        const char32_t text = character.codePoint;
-        raster->drawGlyph(&alone, character.rect.topLeft() + QPoint(0, raster->ascent()),
-            drawn.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0),
-            request.colour.rgb());
-        QVERIFY2(
-            alone.copy(character.rect) == expected, qPrintable(codePointText(character.codePoint)));
+        QVERIFY2(rasterAlone(*raster, drawn, character.codePoint, sheet.picture.size(),
+                     character.rect, request.colour, request.background)
+                == expected,
+            qPrintable(codePointText(character.codePoint)));
     }
 #endif
 }
