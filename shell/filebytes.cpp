@@ -108,3 +108,14 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     }
     return true;
 }
+
+QString backUpFile(const QString &path, QString *error)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = path + QStringLiteral(".bak%1").arg(n);
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes, error) || !writeWholeFile(backup, bytes, error))
+        return QString();
+    return backup;
+}

@@ -16,3 +16,8 @@ bool readWholeFile(const QString &path, QByteArray *bytes, QString *error);
 // every byte has reached the disk. An existing device or FIFO is written to as it is,
 // never replaced. On failure returns false with the reason in `error`.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+// Copies `path` to the first free name of path + ".bak", ".bak2", ".bak3" … beside it, so
+// that a file about to be replaced is kept. Returns the copy's path, or empty with the
+// reason in `error`.
+QString backUpFile(const QString &path, QString *error);

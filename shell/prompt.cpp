@@ -1,7 +1,9 @@
 #include "prompt.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -42,11 +44,37 @@ void DialogPrompt::about(QWidget *parent, const QString &title, const QString &t
 
 SaveChoice DialogPrompt::askToSave(QWidget *parent, const QString &title, const QString &text)
 {
-    const auto answer = QMessageBox::question(parent, title, text,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save)
+    // Qt's own Save and Discard carry no mnemonics on most desktops.
+    const QStringList choices = { QCoreApplication::translate("Prompt", "保存(&S)"),
+        QCoreApplication::translate("Prompt", "不保存(&N)"),
+        QCoreApplication::translate("Prompt", "取消") };
+    switch (choose(parent, title, text, choices)) {
+    case 0:
         return SaveChoice::Save;
-    return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+    case 1:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+int DialogPrompt::choose(
+    QWidget *parent, const QString &title, const QString &text, const QStringList &choices)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1;
+        buttons.append(box.addButton(
+            choices[i], last && i > 0 ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (buttons.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    box.setEscapeButton(buttons.last());
+    box.exec();
+    const int index = buttons.indexOf(box.clickedButton());
+    return index >= 0 ? index : buttons.size() - 1;
 }
 
 QString DialogPrompt::getOpenFileName(

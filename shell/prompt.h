@@ -24,6 +24,12 @@ public:
     virtual void about(QWidget *parent, const QString &title, const QString &text) = 0;
     // Save, discard or cancel; closing the box without a choice cancels.
     virtual SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question answered by one of `choices` (button texts, with their mnemonics): the
+    // first is the default, the last is what Escape and closing the box answer. Returns the
+    // index of the choice.
+    virtual int choose(
+        QWidget *parent, const QString &title, const QString &text, const QStringList &choices)
+        = 0;
 
     // File and folder dialogs return an empty result when the user cancels.
     virtual QString getOpenFileName(
@@ -60,6 +66,8 @@ public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void about(QWidget *parent, const QString &title, const QString &text) override;
     SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) override;
+    int choose(QWidget *parent, const QString &title, const QString &text,
+        const QStringList &choices) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
         const QString &filter) override;
     QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,

@@ -38,6 +38,12 @@ public:
         print(title, text);
         return SaveChoice::Discard;
     }
+    int choose(
+        QWidget *, const QString &title, const QString &text, const QStringList &choices) override
+    {
+        print(title, text);
+        return int(choices.size()) - 1;
+    }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};

@@ -46,6 +46,16 @@ SaveChoice ScriptedPrompt::askToSave(QWidget *, const QString &title, const QStr
                                                          : SaveChoice::Cancel;
 }
 
+int ScriptedPrompt::choose(
+    QWidget *, const QString &title, const QString &text, const QStringList &choices)
+{
+    messages.append({ QStringLiteral("choose"), title, text, choices });
+    const QVariant value = take(QStringLiteral("choose"), title, QString(), QString());
+    bool ok = false;
+    const int index = value.toInt(&ok);
+    return ok && index >= 0 && index < choices.size() ? index : int(choices.size()) - 1;
+}
+
 QString ScriptedPrompt::getOpenFileName(
     QWidget *, const QString &caption, const QString &dir, const QString &filter)
 {

@@ -17,9 +17,10 @@ class ScriptedPrompt : public Prompt
 public:
     struct Message
     {
-        QString kind; // "information", "warning", "about" or "askToSave"
+        QString kind; // "information", "warning", "about", "askToSave" or "choose"
         QString title;
         QString text;
+        QStringList choices; // the buttons of a "choose" question
     };
     struct Dialog
     {
@@ -33,8 +34,9 @@ public:
     ~ScriptedPrompt() override;
 
     // The next dialog gets this answer; an empty text or list means cancel. A save question
-    // takes a SaveChoice (QVariant::fromValue); a form takes a FormScript, which fills the
-    // form and says whether it is accepted. None prepared means cancel.
+    // takes a SaveChoice (QVariant::fromValue); a question with choices takes the index of
+    // the choice (an int); a form takes a FormScript, which fills the form and says whether
+    // it is accepted. None prepared means cancel (the last choice of a question).
     void answer(const QVariant &value) { m_answers.append(value); }
 
     QList<Message> messages;
@@ -46,6 +48,8 @@ public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void about(QWidget *parent, const QString &title, const QString &text) override;
     SaveChoice askToSave(QWidget *parent, const QString &title, const QString &text) override;
+    int choose(QWidget *parent, const QString &title, const QString &text,
+        const QStringList &choices) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
         const QString &filter) override;
     QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
