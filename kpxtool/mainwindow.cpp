@@ -3,6 +3,7 @@
 #include "about.h"
 #include "defaultsuffix.h"
 #include "filebytes.h"
+#include "panelfit.h"
 #include "pathlabel.h"
 #include "prompt.h"
 #include "screenfit.h"
@@ -203,6 +204,7 @@ void MainWindow::retranslateUi()
     generateButton->setToolTip(actionGenerate->toolTip());
     aboutButton->setToolTip(actionAbout->toolTip());
     growToFitText(centralWidget());
+    fitPanelRows({ { filePanel }, { startPanel, soundPanel } });
 }
 
 void MainWindow::setupActions()
