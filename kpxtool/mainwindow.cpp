@@ -327,16 +327,26 @@ QString MainWindow::chooseInput(QString *folder, const QString &otherFolder)
     return path;
 }
 
+// A file just chosen is meant to go in; a cancelled dialog changes nothing.
+void MainWindow::useInput(const QString &path, PathLabel *label, QCheckBox *include)
+{
+    if (path.isEmpty())
+        return;
+    label->setPath(path);
+    include->setChecked(true);
+    remember();
+}
+
 void MainWindow::openTouchFile()
 {
-    touchPathLabel->setPath(chooseInput(&m_memory.touchFolder, m_memory.variablesFolder));
-    remember();
+    useInput(chooseInput(&m_memory.touchFolder, m_memory.variablesFolder), touchPathLabel,
+        touchIncluded);
 }
 
 void MainWindow::openVariablesFile()
 {
-    variablesPathLabel->setPath(chooseInput(&m_memory.variablesFolder, m_memory.touchFolder));
-    remember();
+    useInput(chooseInput(&m_memory.variablesFolder, m_memory.touchFolder), variablesPathLabel,
+        variablesIncluded);
 }
 
 KpxSettings MainWindow::settings() const

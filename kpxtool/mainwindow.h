@@ -78,6 +78,7 @@ private:
     bool readIncluded(
         const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing);
     QString chooseInput(QString *folder, const QString &otherFolder);
+    void useInput(const QString &path, PathLabel *label, QCheckBox *include);
     QString outputSuggestion() const;
     void restore();
     void remember();

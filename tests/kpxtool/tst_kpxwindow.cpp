@@ -56,6 +56,26 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The time a written KPX file was made, from its header.
+QDateTime stampOf(const QByteArray &kpx)
+{
+    const QByteArray stamp = kpx.mid(18, 6);
+    return QDateTime(
+        QDate(2000 + stamp[0], stamp[1], stamp[2]), QTime(stamp[3], stamp[4], stamp[5]));
+}
+
+// What the builder makes of the example files, with the window's default settings, at the
+// time `kpx` was made.
+QByteArray kpxOf(bool touch, bool variables, const QByteArray &kpx)
+{
+    KpxSources sources;
+    sources.touchIncluded = touch;
+    sources.touch = touch ? touchFile() : QByteArray();
+    sources.variablesIncluded = variables;
+    sources.variables = variables ? variableFile() : QByteArray();
+    return buildKpx(sources, KpxSettings(), stampOf(kpx)).bytes;
+}
+
 } // namespace
 
 class TestKpxWindow : public QObject
@@ -68,7 +88,10 @@ private slots:
     void startState();
     void soundModeHidesSpeakerFields_data();
     void soundModeHidesSpeakerFields();
-    void cancelledDialogEmptiesLabel();
+    void choosingFileIncludesIt_data();
+    void choosingFileIncludesIt();
+    void cancelledDialogKeepsChoice();
+    void untickedFileIsLeftOut();
     void missingInputFile_data();
     void missingInputFile();
     void generationWritesBuilderBytes();
@@ -171,7 +194,45 @@ void TestKpxWindow::soundModeHidesSpeakerFields()
     QCOMPARE(window.audioIdBox->value(), 9);
 }
 
-void TestKpxWindow::cancelledDialogEmptiesLabel()
+void TestKpxWindow::choosingFileIncludesIt_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("touch file") << true;
+    QTest::newRow("variable file") << false;
+}
+
+// A file the user has just chosen goes into the next KPX file, and is still chosen and
+// included at the next start.
+void TestKpxWindow::choosingFileIncludesIt()
+{
+    QFETCH(bool, touch);
+    QTemporaryDir dir;
+    const QString input = touch ? writeFile(dir, QStringLiteral("13.bin"), touchFile())
+                                : writeFile(dir, QStringLiteral("14.bin"), variableFile());
+    const QString output = dir.filePath(QStringLiteral("out.KPX"));
+    {
+        ScriptedPrompt prompt;
+        MainWindow window;
+        prompt.answer(input);
+        (touch ? window.openTouchButton : window.openVariablesButton)->click();
+        QCOMPARE(window.touchIncluded->isChecked(), touch);
+        QCOMPARE(window.variablesIncluded->isChecked(), !touch);
+        prompt.answer(output);
+        window.generateButton->click();
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages[0].kind, QStringLiteral("information"));
+        const QByteArray written = readFile(output);
+        QCOMPARE(written.toHex(' '), kpxOf(touch, !touch, written).toHex(' '));
+    }
+    MainWindow window;
+    QCOMPARE(window.touchIncluded->isChecked(), touch);
+    QCOMPARE(window.variablesIncluded->isChecked(), !touch);
+    QCOMPARE((touch ? window.touchPathLabel : window.variablesPathLabel)->path(), input);
+}
+
+// Cancelling a file dialog leaves the file chosen before, and whether it is included, as
+// they were.
+void TestKpxWindow::cancelledDialogKeepsChoice()
 {
     ScriptedPrompt prompt;
     MainWindow window;
@@ -179,18 +240,48 @@ void TestKpxWindow::cancelledDialogEmptiesLabel()
     prompt.answer(QStringLiteral("/some/14.bin"));
     window.openTouchButton->click();
     window.openVariablesButton->click();
-    QCOMPARE(window.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
-    QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
-    QVERIFY(!window.touchIncluded->isChecked()); // choosing a file does not include it
+    window.variablesIncluded->setChecked(false);
 
     prompt.answer(QString());
     window.openTouchButton->click();
-    QVERIFY(window.touchPathLabel->path().isEmpty());
+    prompt.answer(QString());
+    window.openVariablesButton->click();
+    QCOMPARE(prompt.dialogs.size(), 4);
+    QCOMPARE(window.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
     QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
-    QCOMPARE(prompt.dialogs.size(), 3);
+    QVERIFY(window.touchIncluded->isChecked());
+    QVERIFY(!window.variablesIncluded->isChecked());
     QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("open"));
     QCOMPARE(prompt.dialogs[0].caption, QString());
-    QCOMPARE(prompt.dialogs[0].filter, QStringLiteral("*bin"));
+
+    // Nor does a cancelled dialog lose the choice for the next start.
+    MainWindow next;
+    QCOMPARE(next.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
+    QVERIFY(next.touchIncluded->isChecked());
+}
+
+// A chosen file can still be left out: unticked, the KPX file is made without it, and it
+// stays unticked at the next start.
+void TestKpxWindow::untickedFileIsLeftOut()
+{
+    QTemporaryDir dir;
+    const QString touchPath = writeFile(dir, QStringLiteral("13.bin"), touchFile());
+    const QString output = dir.filePath(QStringLiteral("out.KPX"));
+    ScriptedPrompt prompt;
+    MainWindow window;
+    prompt.answer(touchPath);
+    window.openTouchButton->click();
+    window.touchIncluded->click();
+    QVERIFY(!window.touchIncluded->isChecked());
+    prompt.answer(output);
+    window.generateButton->click();
+    const QByteArray written = readFile(output);
+    QCOMPARE(written.size(), 256);
+    QCOMPARE(written.toHex(' '), kpxOf(false, false, written).toHex(' '));
+
+    MainWindow next;
+    QVERIFY(!next.touchIncluded->isChecked());
+    QCOMPARE(next.touchPathLabel->path(), touchPath);
 }
 
 void TestKpxWindow::missingInputFile_data()
@@ -263,9 +354,7 @@ void TestKpxWindow::generationWritesBuilderBytes()
     QCOMPARE(prompt.dialogs.last().dir, dir.filePath(QStringLiteral("startup.KPX")));
 
     const QByteArray written = readFile(output);
-    const QByteArray stamp = written.mid(18, 6);
-    const QDateTime stamped(
-        QDate(2000 + stamp[0], stamp[1], stamp[2]), QTime(stamp[3], stamp[4], stamp[5]));
+    const QDateTime stamped = stampOf(written);
     QVERIFY(qAbs(stamped.secsTo(before)) <= 2);
 
     KpxSources sources;
