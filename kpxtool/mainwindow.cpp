@@ -3,6 +3,7 @@
 #include "about.h"
 #include "defaultsuffix.h"
 #include "filebytes.h"
+#include "inputproblem.h"
 #include "panelfit.h"
 #include "pathlabel.h"
 #include "prompt.h"
@@ -184,9 +185,9 @@ void MainWindow::retranslateUi()
     setWindowTitle(tr("KPX生成"));
     fileHeading->setText(tr("文件夹选择"));
     touchIncluded->setText(tr("13触控文件是否存在"));
-    openTouchButton->setText(tr("打开13触控文件"));
+    openTouchButton->setText(tr("打开13触控文件(&T)"));
     variablesIncluded->setText(tr("14变量文件是否存在"));
-    openVariablesButton->setText(tr("打开14变量文件"));
+    openVariablesButton->setText(tr("打开14变量文件(&V)"));
     startHeading->setText(tr("上电启动页面设置"));
     pageFileIdLabel->setText(tr("页面文件ID（RPL）"));
     startPageIdLabel->setText(tr("启动页面ID"));
@@ -363,8 +364,8 @@ KpxSettings MainWindow::settings() const
 }
 
 // An included file replaces its builder data, a file left out clears it.
-bool MainWindow::readIncluded(
-    const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing)
+bool MainWindow::readIncluded(const QCheckBox *include, const QPushButton *open,
+    const PathLabel *path, QByteArray *data, const QString &name)
 {
     if (!include->isChecked()) {
         data->clear();
@@ -373,15 +374,17 @@ bool MainWindow::readIncluded(
     QString error;
     if (readWholeFile(path->path(), data, &error))
         return true;
-    Prompt::current().information(this, tr("提示"), missing);
+    Prompt::current().warning(this, tr("警告"),
+        InputProblem::text(name, path->path(), error, open->text(), include->text()));
     return false;
 }
 
 bool MainWindow::readInputs()
 {
-    return readIncluded(touchIncluded, touchPathLabel, &m_touchData, tr("13文件未找到！"))
-        && readIncluded(
-            variablesIncluded, variablesPathLabel, &m_variableData, tr("14文件未找到！"));
+    return readIncluded(
+               touchIncluded, openTouchButton, touchPathLabel, &m_touchData, tr("13触控文件"))
+        && readIncluded(variablesIncluded, openVariablesButton, variablesPathLabel, &m_variableData,
+            tr("14变量文件"));
 }
 
 void MainWindow::generateKpx()

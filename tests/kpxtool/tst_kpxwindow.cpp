@@ -100,6 +100,10 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void englishCatalogue();
+    void catalogueKeepsEntries_data();
+    void catalogueKeepsEntries();
+    void mnemonicsOpenDialogs_data();
+    void mnemonicsOpenDialogs();
     void refusalInEnglish();
 
     void remembersBetweenRuns();
@@ -286,20 +290,28 @@ void TestKpxWindow::untickedFileIsLeftOut()
 
 void TestKpxWindow::missingInputFile_data()
 {
+    const QString touchHint = QStringLiteral(
+        "\n请用“打开13触控文件”选择文件，或取消勾选“13触控文件是否存在”，不带此文件生成。");
     QTest::addColumn<bool>("touch");
     QTest::addColumn<QString>("touchPath");
     QTest::addColumn<QString>("variablePath");
     QTest::addColumn<QString>("message");
     QTest::newRow("touch file with empty path")
-        << true << QString() << QString() << QStringLiteral("13文件未找到！");
-    QTest::newRow("touch file missing") << true << QStringLiteral("/no/such/13.bin") << QString()
-                                        << QStringLiteral("13文件未找到！");
+        << true << QString() << QString() << QStringLiteral("尚未选择13触控文件。") + touchHint;
+    QTest::newRow("touch file missing")
+        << true << QStringLiteral("/no/such/13.bin") << QString()
+        << QStringLiteral("找不到13触控文件：\n/no/such/13.bin") + touchHint;
     QTest::newRow("touch file is a folder")
-        << true << QStringLiteral("/") << QString() << QStringLiteral("13文件未找到！");
+        << true << QStringLiteral("/") << QString()
+        << QStringLiteral("无法读取13触控文件：\n/\n（Is a directory）") + touchHint;
     QTest::newRow("variable file missing")
-        << false << QString() << QStringLiteral("/no/14.bin") << QStringLiteral("14文件未找到！");
+        << false << QString() << QStringLiteral("/no/14.bin")
+        << QStringLiteral("找不到14变量文件：\n/no/14.bin\n请用“打开14变量文件”选择文件，"
+                          "或取消勾选“14变量文件是否存在”，不带此文件生成。");
 }
 
+// An included file that cannot be read is named with its path and what to do, as a
+// warning; nothing is written.
 void TestKpxWindow::missingInputFile()
 {
     QFETCH(bool, touch);
@@ -314,8 +326,8 @@ void TestKpxWindow::missingInputFile()
     window.variablesPathLabel->setPath(variablePath);
     window.generateButton->click();
     QCOMPARE(prompt.messages.size(), 1);
-    QCOMPARE(prompt.messages[0].kind, QStringLiteral("information"));
-    QCOMPARE(prompt.messages[0].title, QStringLiteral("提示"));
+    QCOMPARE(prompt.messages[0].kind, QStringLiteral("warning"));
+    QCOMPARE(prompt.messages[0].title, QStringLiteral("警告"));
     QCOMPARE(prompt.messages[0].text, message);
     QVERIFY(prompt.dialogs.isEmpty()); // no save dialog after a missing input
 }
@@ -439,13 +451,90 @@ void TestKpxWindow::englishCatalogue()
     QCOMPARE(window.generateButton->text(), QStringLiteral("create KPX file"));
     QCOMPARE(window.pageFileIdLabel->text(), QStringLiteral("pagefile ID (RPL)"));
 
+    QCOMPARE(window.openTouchButton->text(), QStringLiteral("Open 13 &touch file"));
+
     qApp->installTranslator(&translator);
     window.touchIncluded->setChecked(true);
     window.generateButton->click();
+    window.touchPathLabel->setPath(QStringLiteral("/no/such/13.bin"));
+    window.generateButton->click();
     qApp->removeTranslator(&translator);
-    QCOMPARE(prompt.messages.size(), 1);
-    QCOMPARE(prompt.messages[0].title, QStringLiteral("Information"));
-    QCOMPARE(prompt.messages[0].text, QStringLiteral("13 file no find"));
+    const QString hint = QStringLiteral("\nChoose one with “Open 13 touch file”, or untick “13 "
+                                        "touch file exists” to create the KPX file without it.");
+    QCOMPARE(messages(prompt),
+        QStringList({ QStringLiteral("warning|Warning|No 13 touch file is chosen.") + hint,
+            QStringLiteral("warning|Warning|The 13 touch file was not found:\n/no/such/13.bin")
+                + hint }));
+}
+
+void TestKpxWindow::catalogueKeepsEntries_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char *context, const char *source, const char *english) {
+        QTest::addRow("%s %s", context, english) << context << source << english;
+    };
+    // The first texts of the window, which it no longer shows, keep their translations.
+    row("MainWindow", "13文件未找到！", "13 file no find");
+    row("MainWindow", "14文件未找到！", "14 file no find");
+    row("MainWindow", "KPX生成", "KPX Tool");
+    row("MainWindow", "打开13触控文件", "open 13 touch file");
+    row("MainWindow", "打开14变量文件", "open 14 variable file");
+    row("MainWindow", "提示", "Information");
+    row("MainWindow", "KPX文件生成完成！", "create KPX file ok");
+    row("Title", "KPX工具", "KPX Tool");
+    // The save question of the shared prompt.
+    row("Prompt", "保存(&S)", "&Save");
+    row("Prompt", "不保存(&N)", "Do&n't Save");
+    row("Prompt", "取消", "Cancel");
+}
+
+void TestKpxWindow::catalogueKeepsEntries()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), english);
+}
+
+void TestKpxWindow::mnemonicsOpenDialogs_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("touch");
+    for (const bool english : { false, true }) {
+        const char *language = english ? "English" : "Chinese";
+        QTest::addRow("%s, Alt+T", language) << english << int(Qt::Key_T) << true;
+        QTest::addRow("%s, Alt+V", language) << english << int(Qt::Key_V) << false;
+    }
+}
+
+// Alt and a letter choose either file without the mouse, in either language.
+void TestKpxWindow::mnemonicsOpenDialogs()
+{
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QFETCH(bool, touch);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    MainWindow window;
+    qApp->removeTranslator(&translator);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    prompt.answer(QStringLiteral("/some/chosen.bin"));
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    // A mnemonic presses its button visibly, the click follows a moment later.
+    QTRY_COMPARE(prompt.dialogs.size(), 1);
+    QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("open"));
+    QCOMPARE((touch ? window.touchPathLabel : window.variablesPathLabel)->path(),
+        QStringLiteral("/some/chosen.bin"));
 }
 
 // The builder's refusal in the window's English, which is not the command line's.
