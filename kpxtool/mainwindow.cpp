@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "defaultsuffix.h"
+#include "dialogfolder.h"
 #include "filebytes.h"
 #include "inputproblem.h"
 #include "panelfit.h"
@@ -76,6 +77,17 @@ const char defaultOutputName[] = "startup.KPX";
 QString folderOf(const QString &path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+// The first of `folders` that still exists, else where the program's dialogs last were
+// (the home folder at first).
+QString firstExisting(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return dialogStartFolder();
 }
 
 } // namespace
@@ -182,7 +194,8 @@ void MainWindow::setupUi()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("KPX生成"));
+    // The same name as the title bar draws.
+    setWindowTitle(tr("KPX工具"));
     fileHeading->setText(tr("文件夹选择"));
     touchIncluded->setText(tr("13触控文件是否存在"));
     openTouchButton->setText(tr("打开13触控文件(&T)"));
@@ -320,11 +333,11 @@ void MainWindow::chooseSilent()
 // A chosen file's folder is where the next dialog for it starts.
 QString MainWindow::chooseInput(QString *folder, const QString &otherFolder)
 {
-    const QString start = folder->isEmpty() ? otherFolder : *folder;
-    const QString path
-        = Prompt::current().getOpenFileName(this, QString(), start, QStringLiteral("*bin"));
+    const QString path = Prompt::current().getOpenFileName(
+        this, QString(), firstExisting({ *folder, otherFolder }), tr("触控与变量文件 (*bin)"));
     if (!path.isEmpty())
         *folder = folderOf(path);
+    rememberDialogFolder(path);
     return path;
 }
 
@@ -414,6 +427,7 @@ void MainWindow::generateKpx()
         return;
     }
     m_memory.outputFolder = folderOf(path);
+    rememberDialogFolder(path);
     m_memory.outputName = QFileInfo(path).fileName();
     remember();
     Prompt::current().information(this, tr("提示"),
@@ -423,13 +437,8 @@ void MainWindow::generateKpx()
 // The folder and name of the last file written, else a first name beside the inputs.
 QString MainWindow::outputSuggestion() const
 {
-    QString folder = m_memory.outputFolder;
-    for (const QString &other : { m_memory.variablesFolder, m_memory.touchFolder }) {
-        if (folder.isEmpty())
-            folder = other;
-    }
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder
+        = firstExisting({ m_memory.outputFolder, m_memory.variablesFolder, m_memory.touchFolder });
     const QString name
         = m_memory.outputName.isEmpty() ? QLatin1String(defaultOutputName) : m_memory.outputName;
     return QDir(folder).filePath(name);

@@ -44,6 +44,14 @@
         <translation>KPX Tool</translation>
     </message>
     <message>
+        <source>KPX工具</source>
+        <translation>KPX Tool</translation>
+    </message>
+    <message>
+        <source>触控与变量文件 (*bin)</source>
+        <translation>Touch and variable files (*bin)</translation>
+    </message>
+    <message>
         <source>文件夹选择</source>
         <translation>Folder select</translation>
     </message>

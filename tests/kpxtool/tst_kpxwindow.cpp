@@ -1,15 +1,19 @@
 #include "kpxbuilder.h"
 #include "kpxresources.h"
 #include "about.h"
+#include "dialogfolder.h"
 #include "mainwindow.h"
 #include "pathlabel.h"
 #include "scriptedprompt.h"
 #include "title.h"
 #include "unwritable.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +104,12 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void englishCatalogue();
+    void titlesAgree_data();
+    void titlesAgree();
+    void fileFilterIsNamed_data();
+    void fileFilterIsNamed();
+    void dialogsStartWhereUserWas_data();
+    void dialogsStartWhereUserWas();
     void catalogueKeepsEntries_data();
     void catalogueKeepsEntries();
     void mnemonicsOpenDialogs_data();
@@ -133,12 +143,13 @@ void TestKpxWindow::init()
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumo"),
         QStringLiteral("KPXTool"))
         .clear();
+    userSettings().clear();
 }
 
 void TestKpxWindow::startState()
 {
     MainWindow window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("KPX生成"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("KPX工具"));
     QCOMPARE(window.windowFlags() & ~Qt::Window,
         Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint);
@@ -465,6 +476,115 @@ void TestKpxWindow::englishCatalogue()
         QStringList({ QStringLiteral("warning|Warning|No 13 touch file is chosen.") + hint,
             QStringLiteral("warning|Warning|The 13 touch file was not found:\n/no/such/13.bin")
                 + hint }));
+}
+
+void TestKpxWindow::titlesAgree_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chinese") << false << "KPX工具";
+    QTest::newRow("English") << true << "KPX Tool";
+}
+
+// The window manager's title and the title drawn in the window name the program alike.
+void TestKpxWindow::titlesAgree()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    MainWindow window;
+    qApp->removeTranslator(&translator);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.titleBar->titleLabel->text(), title);
+}
+
+void TestKpxWindow::fileFilterIsNamed_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Chinese") << false << "触控与变量文件 (*bin)";
+    QTest::newRow("English") << true << "Touch and variable files (*bin)";
+}
+
+// The file dialogs say what they show, and show every name ending in "bin".
+void TestKpxWindow::fileFilterIsNamed()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, filter);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.openTouchButton->click();
+    window.openVariablesButton->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(prompt.dialogs.size(), 2);
+    QCOMPARE(prompt.dialogs[0].filter, filter);
+    QCOMPARE(prompt.dialogs[1].filter, filter);
+
+    QTemporaryDir dir;
+    for (const char *name : { "13.bin", "HmiConfig.bin", "module.xbin", "notes.txt", "13.bin.bak" })
+        writeFile(dir, QLatin1String(name), "x");
+    QFileDialog dialog(nullptr, QString(), dir.path(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(list);
+    const auto shown = [list]() {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(shown(), QStringList({ "13.bin", "HmiConfig.bin", "module.xbin" }));
+}
+
+void TestKpxWindow::dialogsStartWhereUserWas_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("nothing remembered") << QString() << "~";
+    QTest::newRow("a folder since removed") << "gone"
+                                            << "~";
+    QTest::newRow("the folder of a file chosen before") << "in"
+                                                        << "in";
+}
+
+// The file dialogs start in the folder the user last chose in, or at home; never in a
+// folder that is gone, nor wherever the program happened to be started.
+void TestKpxWindow::dialogsStartWhereUserWas()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, start);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("in")));
+    const QString expected = start == QStringLiteral("~") ? QDir::homePath() : dir.filePath(start);
+    if (!remembered.isEmpty()) {
+        KpxMemory memory;
+        memory.touchFolder = dir.filePath(remembered);
+        memory.outputFolder = dir.filePath(remembered);
+        memory.save();
+    }
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.openTouchButton->click();
+    window.openVariablesButton->click();
+    window.generateButton->click();
+    QCOMPARE(prompt.dialogs.size(), 3);
+    QCOMPARE(prompt.dialogs[0].dir, expected);
+    QCOMPARE(prompt.dialogs[1].dir, expected);
+    QCOMPARE(prompt.dialogs[2].dir, QDir(expected).filePath(QStringLiteral("startup.KPX")));
+
+    // A file chosen anywhere is where the program's dialogs start next.
+    prompt.answer(dir.filePath(QStringLiteral("in/13.bin")));
+    window.openTouchButton->click();
+    QCOMPARE(dialogStartFolder(), dir.filePath(QStringLiteral("in")));
 }
 
 void TestKpxWindow::catalogueKeepsEntries_data()
