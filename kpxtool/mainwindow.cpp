@@ -2,7 +2,10 @@
 
 #include "about.h"
 #include "defaultsuffix.h"
+#include "dialogfolder.h"
 #include "filebytes.h"
+#include "inputproblem.h"
+#include "panelfit.h"
 #include "pathlabel.h"
 #include "prompt.h"
 #include "screenfit.h"
@@ -74,6 +77,17 @@ const char defaultOutputName[] = "startup.KPX";
 QString folderOf(const QString &path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+// The first of `folders` that still exists, else where the program's dialogs last were
+// (the home folder at first).
+QString firstExisting(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return dialogStartFolder();
 }
 
 } // namespace
@@ -180,12 +194,13 @@ void MainWindow::setupUi()
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("KPX生成"));
+    // The same name as the title bar draws.
+    setWindowTitle(tr("KPX工具"));
     fileHeading->setText(tr("文件夹选择"));
     touchIncluded->setText(tr("13触控文件是否存在"));
-    openTouchButton->setText(tr("打开13触控文件"));
+    openTouchButton->setText(tr("打开13触控文件(&T)"));
     variablesIncluded->setText(tr("14变量文件是否存在"));
-    openVariablesButton->setText(tr("打开14变量文件"));
+    openVariablesButton->setText(tr("打开14变量文件(&V)"));
     startHeading->setText(tr("上电启动页面设置"));
     pageFileIdLabel->setText(tr("页面文件ID（RPL）"));
     startPageIdLabel->setText(tr("启动页面ID"));
@@ -203,6 +218,7 @@ void MainWindow::retranslateUi()
     generateButton->setToolTip(actionGenerate->toolTip());
     aboutButton->setToolTip(actionAbout->toolTip());
     growToFitText(centralWidget());
+    fitPanelRows({ { filePanel }, { startPanel, soundPanel } });
 }
 
 void MainWindow::setupActions()
@@ -317,24 +333,34 @@ void MainWindow::chooseSilent()
 // A chosen file's folder is where the next dialog for it starts.
 QString MainWindow::chooseInput(QString *folder, const QString &otherFolder)
 {
-    const QString start = folder->isEmpty() ? otherFolder : *folder;
-    const QString path
-        = Prompt::current().getOpenFileName(this, QString(), start, QStringLiteral("*bin"));
+    const QString path = Prompt::current().getOpenFileName(
+        this, QString(), firstExisting({ *folder, otherFolder }), tr("触控与变量文件 (*bin)"));
     if (!path.isEmpty())
         *folder = folderOf(path);
+    rememberDialogFolder(path);
     return path;
+}
+
+// A file just chosen is meant to go in; a cancelled dialog changes nothing.
+void MainWindow::useInput(const QString &path, PathLabel *label, QCheckBox *include)
+{
+    if (path.isEmpty())
+        return;
+    label->setPath(path);
+    include->setChecked(true);
+    remember();
 }
 
 void MainWindow::openTouchFile()
 {
-    touchPathLabel->setPath(chooseInput(&m_memory.touchFolder, m_memory.variablesFolder));
-    remember();
+    useInput(chooseInput(&m_memory.touchFolder, m_memory.variablesFolder), touchPathLabel,
+        touchIncluded);
 }
 
 void MainWindow::openVariablesFile()
 {
-    variablesPathLabel->setPath(chooseInput(&m_memory.variablesFolder, m_memory.touchFolder));
-    remember();
+    useInput(chooseInput(&m_memory.variablesFolder, m_memory.touchFolder), variablesPathLabel,
+        variablesIncluded);
 }
 
 KpxSettings MainWindow::settings() const
@@ -351,8 +377,8 @@ KpxSettings MainWindow::settings() const
 }
 
 // An included file replaces its builder data, a file left out clears it.
-bool MainWindow::readIncluded(
-    const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing)
+bool MainWindow::readIncluded(const QCheckBox *include, const QPushButton *open,
+    const PathLabel *path, QByteArray *data, const QString &name)
 {
     if (!include->isChecked()) {
         data->clear();
@@ -361,15 +387,17 @@ bool MainWindow::readIncluded(
     QString error;
     if (readWholeFile(path->path(), data, &error))
         return true;
-    Prompt::current().information(this, tr("提示"), missing);
+    Prompt::current().warning(this, tr("警告"),
+        InputProblem::text(name, path->path(), error, open->text(), include->text()));
     return false;
 }
 
 bool MainWindow::readInputs()
 {
-    return readIncluded(touchIncluded, touchPathLabel, &m_touchData, tr("13文件未找到！"))
-        && readIncluded(
-            variablesIncluded, variablesPathLabel, &m_variableData, tr("14文件未找到！"));
+    return readIncluded(
+               touchIncluded, openTouchButton, touchPathLabel, &m_touchData, tr("13触控文件"))
+        && readIncluded(variablesIncluded, openVariablesButton, variablesPathLabel, &m_variableData,
+            tr("14变量文件"));
 }
 
 void MainWindow::generateKpx()
@@ -399,6 +427,7 @@ void MainWindow::generateKpx()
         return;
     }
     m_memory.outputFolder = folderOf(path);
+    rememberDialogFolder(path);
     m_memory.outputName = QFileInfo(path).fileName();
     remember();
     Prompt::current().information(this, tr("提示"),
@@ -408,13 +437,8 @@ void MainWindow::generateKpx()
 // The folder and name of the last file written, else a first name beside the inputs.
 QString MainWindow::outputSuggestion() const
 {
-    QString folder = m_memory.outputFolder;
-    for (const QString &other : { m_memory.variablesFolder, m_memory.touchFolder }) {
-        if (folder.isEmpty())
-            folder = other;
-    }
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder
+        = firstExisting({ m_memory.outputFolder, m_memory.variablesFolder, m_memory.touchFolder });
     const QString name
         = m_memory.outputName.isEmpty() ? QLatin1String(defaultOutputName) : m_memory.outputName;
     return QDir(folder).filePath(name);

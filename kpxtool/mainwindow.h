@@ -75,9 +75,10 @@ private:
     void setSpeakerFieldsVisible(bool visible);
     KpxSettings settings() const;
     bool readInputs();
-    bool readIncluded(
-        const QCheckBox *include, const PathLabel *path, QByteArray *data, const QString &missing);
+    bool readIncluded(const QCheckBox *include, const QPushButton *open, const PathLabel *path,
+        QByteArray *data, const QString &name);
     QString chooseInput(QString *folder, const QString &otherFolder);
+    void useInput(const QString &path, PathLabel *label, QCheckBox *include);
     QString outputSuggestion() const;
     void restore();
     void remember();

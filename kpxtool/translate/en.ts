@@ -13,10 +13,43 @@
     </message>
 </context>
 <context>
+    <name>InputProblem</name>
+    <message>
+        <source>尚未选择%1。</source>
+        <translation>No %1 is chosen.</translation>
+    </message>
+    <message>
+        <source>找不到%1：
+%2</source>
+        <translation>The %1 was not found:
+%2</translation>
+    </message>
+    <message>
+        <source>无法读取%1：
+%2
+（%3）</source>
+        <translation>The %1 cannot be read:
+%2
+(%3)</translation>
+    </message>
+    <message>
+        <source>请用“%1”选择文件，或取消勾选“%2”，不带此文件生成。</source>
+        <translation>Choose one with “%1”, or untick “%2” to create the KPX file without it.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>KPX生成</source>
         <translation>KPX Tool</translation>
+    </message>
+    <message>
+        <source>KPX工具</source>
+        <translation>KPX Tool</translation>
+    </message>
+    <message>
+        <source>触控与变量文件 (*bin)</source>
+        <translation>Touch and variable files (*bin)</translation>
     </message>
     <message>
         <source>文件夹选择</source>
@@ -103,6 +136,22 @@
         <translation>Cannot write the KPX file %1: %2</translation>
     </message>
     <message>
+        <source>打开13触控文件(&amp;T)</source>
+        <translation>Open 13 &amp;touch file</translation>
+    </message>
+    <message>
+        <source>打开14变量文件(&amp;V)</source>
+        <translation>Open 14 &amp;variable file</translation>
+    </message>
+    <message>
+        <source>13触控文件</source>
+        <translation>13 touch file</translation>
+    </message>
+    <message>
+        <source>14变量文件</source>
+        <translation>14 variable file</translation>
+    </message>
+    <message>
         <source>关于</source>
         <translation>About</translation>
     </message>
@@ -117,6 +166,21 @@
 Makes the start-up configuration files (*.KPX) of Lumo display modules.
 
 The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompt</name>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

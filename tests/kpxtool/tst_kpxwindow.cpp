@@ -1,15 +1,19 @@
 #include "kpxbuilder.h"
 #include "kpxresources.h"
 #include "about.h"
+#include "dialogfolder.h"
 #include "mainwindow.h"
 #include "pathlabel.h"
 #include "scriptedprompt.h"
 #include "title.h"
 #include "unwritable.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +60,26 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The time a written KPX file was made, from its header.
+QDateTime stampOf(const QByteArray &kpx)
+{
+    const QByteArray stamp = kpx.mid(18, 6);
+    return QDateTime(
+        QDate(2000 + stamp[0], stamp[1], stamp[2]), QTime(stamp[3], stamp[4], stamp[5]));
+}
+
+// What the builder makes of the example files, with the window's default settings, at the
+// time `kpx` was made.
+QByteArray kpxOf(bool touch, bool variables, const QByteArray &kpx)
+{
+    KpxSources sources;
+    sources.touchIncluded = touch;
+    sources.touch = touch ? touchFile() : QByteArray();
+    sources.variablesIncluded = variables;
+    sources.variables = variables ? variableFile() : QByteArray();
+    return buildKpx(sources, KpxSettings(), stampOf(kpx)).bytes;
+}
+
 } // namespace
 
 class TestKpxWindow : public QObject
@@ -68,7 +92,10 @@ private slots:
     void startState();
     void soundModeHidesSpeakerFields_data();
     void soundModeHidesSpeakerFields();
-    void cancelledDialogEmptiesLabel();
+    void choosingFileIncludesIt_data();
+    void choosingFileIncludesIt();
+    void cancelledDialogKeepsChoice();
+    void untickedFileIsLeftOut();
     void missingInputFile_data();
     void missingInputFile();
     void generationWritesBuilderBytes();
@@ -77,6 +104,16 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void englishCatalogue();
+    void titlesAgree_data();
+    void titlesAgree();
+    void fileFilterIsNamed_data();
+    void fileFilterIsNamed();
+    void dialogsStartWhereUserWas_data();
+    void dialogsStartWhereUserWas();
+    void catalogueKeepsEntries_data();
+    void catalogueKeepsEntries();
+    void mnemonicsOpenDialogs_data();
+    void mnemonicsOpenDialogs();
     void refusalInEnglish();
 
     void remembersBetweenRuns();
@@ -106,12 +143,13 @@ void TestKpxWindow::init()
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumo"),
         QStringLiteral("KPXTool"))
         .clear();
+    userSettings().clear();
 }
 
 void TestKpxWindow::startState()
 {
     MainWindow window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("KPX生成"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("KPX工具"));
     QCOMPARE(window.windowFlags() & ~Qt::Window,
         Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowMaximizeButtonHint);
@@ -171,7 +209,45 @@ void TestKpxWindow::soundModeHidesSpeakerFields()
     QCOMPARE(window.audioIdBox->value(), 9);
 }
 
-void TestKpxWindow::cancelledDialogEmptiesLabel()
+void TestKpxWindow::choosingFileIncludesIt_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("touch file") << true;
+    QTest::newRow("variable file") << false;
+}
+
+// A file the user has just chosen goes into the next KPX file, and is still chosen and
+// included at the next start.
+void TestKpxWindow::choosingFileIncludesIt()
+{
+    QFETCH(bool, touch);
+    QTemporaryDir dir;
+    const QString input = touch ? writeFile(dir, QStringLiteral("13.bin"), touchFile())
+                                : writeFile(dir, QStringLiteral("14.bin"), variableFile());
+    const QString output = dir.filePath(QStringLiteral("out.KPX"));
+    {
+        ScriptedPrompt prompt;
+        MainWindow window;
+        prompt.answer(input);
+        (touch ? window.openTouchButton : window.openVariablesButton)->click();
+        QCOMPARE(window.touchIncluded->isChecked(), touch);
+        QCOMPARE(window.variablesIncluded->isChecked(), !touch);
+        prompt.answer(output);
+        window.generateButton->click();
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages[0].kind, QStringLiteral("information"));
+        const QByteArray written = readFile(output);
+        QCOMPARE(written.toHex(' '), kpxOf(touch, !touch, written).toHex(' '));
+    }
+    MainWindow window;
+    QCOMPARE(window.touchIncluded->isChecked(), touch);
+    QCOMPARE(window.variablesIncluded->isChecked(), !touch);
+    QCOMPARE((touch ? window.touchPathLabel : window.variablesPathLabel)->path(), input);
+}
+
+// Cancelling a file dialog leaves the file chosen before, and whether it is included, as
+// they were.
+void TestKpxWindow::cancelledDialogKeepsChoice()
 {
     ScriptedPrompt prompt;
     MainWindow window;
@@ -179,36 +255,74 @@ void TestKpxWindow::cancelledDialogEmptiesLabel()
     prompt.answer(QStringLiteral("/some/14.bin"));
     window.openTouchButton->click();
     window.openVariablesButton->click();
-    QCOMPARE(window.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
-    QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
-    QVERIFY(!window.touchIncluded->isChecked()); // choosing a file does not include it
+    window.variablesIncluded->setChecked(false);
 
     prompt.answer(QString());
     window.openTouchButton->click();
-    QVERIFY(window.touchPathLabel->path().isEmpty());
+    prompt.answer(QString());
+    window.openVariablesButton->click();
+    QCOMPARE(prompt.dialogs.size(), 4);
+    QCOMPARE(window.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
     QCOMPARE(window.variablesPathLabel->path(), QStringLiteral("/some/14.bin"));
-    QCOMPARE(prompt.dialogs.size(), 3);
+    QVERIFY(window.touchIncluded->isChecked());
+    QVERIFY(!window.variablesIncluded->isChecked());
     QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("open"));
     QCOMPARE(prompt.dialogs[0].caption, QString());
-    QCOMPARE(prompt.dialogs[0].filter, QStringLiteral("*bin"));
+
+    // Nor does a cancelled dialog lose the choice for the next start.
+    MainWindow next;
+    QCOMPARE(next.touchPathLabel->path(), QStringLiteral("/some/13.bin"));
+    QVERIFY(next.touchIncluded->isChecked());
+}
+
+// A chosen file can still be left out: unticked, the KPX file is made without it, and it
+// stays unticked at the next start.
+void TestKpxWindow::untickedFileIsLeftOut()
+{
+    QTemporaryDir dir;
+    const QString touchPath = writeFile(dir, QStringLiteral("13.bin"), touchFile());
+    const QString output = dir.filePath(QStringLiteral("out.KPX"));
+    ScriptedPrompt prompt;
+    MainWindow window;
+    prompt.answer(touchPath);
+    window.openTouchButton->click();
+    window.touchIncluded->click();
+    QVERIFY(!window.touchIncluded->isChecked());
+    prompt.answer(output);
+    window.generateButton->click();
+    const QByteArray written = readFile(output);
+    QCOMPARE(written.size(), 256);
+    QCOMPARE(written.toHex(' '), kpxOf(false, false, written).toHex(' '));
+
+    MainWindow next;
+    QVERIFY(!next.touchIncluded->isChecked());
+    QCOMPARE(next.touchPathLabel->path(), touchPath);
 }
 
 void TestKpxWindow::missingInputFile_data()
 {
+    const QString touchHint = QStringLiteral(
+        "\n请用“打开13触控文件”选择文件，或取消勾选“13触控文件是否存在”，不带此文件生成。");
     QTest::addColumn<bool>("touch");
     QTest::addColumn<QString>("touchPath");
     QTest::addColumn<QString>("variablePath");
     QTest::addColumn<QString>("message");
     QTest::newRow("touch file with empty path")
-        << true << QString() << QString() << QStringLiteral("13文件未找到！");
-    QTest::newRow("touch file missing") << true << QStringLiteral("/no/such/13.bin") << QString()
-                                        << QStringLiteral("13文件未找到！");
+        << true << QString() << QString() << QStringLiteral("尚未选择13触控文件。") + touchHint;
+    QTest::newRow("touch file missing")
+        << true << QStringLiteral("/no/such/13.bin") << QString()
+        << QStringLiteral("找不到13触控文件：\n/no/such/13.bin") + touchHint;
     QTest::newRow("touch file is a folder")
-        << true << QStringLiteral("/") << QString() << QStringLiteral("13文件未找到！");
+        << true << QStringLiteral("/") << QString()
+        << QStringLiteral("无法读取13触控文件：\n/\n（Is a directory）") + touchHint;
     QTest::newRow("variable file missing")
-        << false << QString() << QStringLiteral("/no/14.bin") << QStringLiteral("14文件未找到！");
+        << false << QString() << QStringLiteral("/no/14.bin")
+        << QStringLiteral("找不到14变量文件：\n/no/14.bin\n请用“打开14变量文件”选择文件，"
+                          "或取消勾选“14变量文件是否存在”，不带此文件生成。");
 }
 
+// An included file that cannot be read is named with its path and what to do, as a
+// warning; nothing is written.
 void TestKpxWindow::missingInputFile()
 {
     QFETCH(bool, touch);
@@ -223,8 +337,8 @@ void TestKpxWindow::missingInputFile()
     window.variablesPathLabel->setPath(variablePath);
     window.generateButton->click();
     QCOMPARE(prompt.messages.size(), 1);
-    QCOMPARE(prompt.messages[0].kind, QStringLiteral("information"));
-    QCOMPARE(prompt.messages[0].title, QStringLiteral("提示"));
+    QCOMPARE(prompt.messages[0].kind, QStringLiteral("warning"));
+    QCOMPARE(prompt.messages[0].title, QStringLiteral("警告"));
     QCOMPARE(prompt.messages[0].text, message);
     QVERIFY(prompt.dialogs.isEmpty()); // no save dialog after a missing input
 }
@@ -263,9 +377,7 @@ void TestKpxWindow::generationWritesBuilderBytes()
     QCOMPARE(prompt.dialogs.last().dir, dir.filePath(QStringLiteral("startup.KPX")));
 
     const QByteArray written = readFile(output);
-    const QByteArray stamp = written.mid(18, 6);
-    const QDateTime stamped(
-        QDate(2000 + stamp[0], stamp[1], stamp[2]), QTime(stamp[3], stamp[4], stamp[5]));
+    const QDateTime stamped = stampOf(written);
     QVERIFY(qAbs(stamped.secsTo(before)) <= 2);
 
     KpxSources sources;
@@ -350,13 +462,199 @@ void TestKpxWindow::englishCatalogue()
     QCOMPARE(window.generateButton->text(), QStringLiteral("create KPX file"));
     QCOMPARE(window.pageFileIdLabel->text(), QStringLiteral("pagefile ID (RPL)"));
 
+    QCOMPARE(window.openTouchButton->text(), QStringLiteral("Open 13 &touch file"));
+
     qApp->installTranslator(&translator);
     window.touchIncluded->setChecked(true);
     window.generateButton->click();
+    window.touchPathLabel->setPath(QStringLiteral("/no/such/13.bin"));
+    window.generateButton->click();
     qApp->removeTranslator(&translator);
-    QCOMPARE(prompt.messages.size(), 1);
-    QCOMPARE(prompt.messages[0].title, QStringLiteral("Information"));
-    QCOMPARE(prompt.messages[0].text, QStringLiteral("13 file no find"));
+    const QString hint = QStringLiteral("\nChoose one with “Open 13 touch file”, or untick “13 "
+                                        "touch file exists” to create the KPX file without it.");
+    QCOMPARE(messages(prompt),
+        QStringList({ QStringLiteral("warning|Warning|No 13 touch file is chosen.") + hint,
+            QStringLiteral("warning|Warning|The 13 touch file was not found:\n/no/such/13.bin")
+                + hint }));
+}
+
+void TestKpxWindow::titlesAgree_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chinese") << false << "KPX工具";
+    QTest::newRow("English") << true << "KPX Tool";
+}
+
+// The window manager's title and the title drawn in the window name the program alike.
+void TestKpxWindow::titlesAgree()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    MainWindow window;
+    qApp->removeTranslator(&translator);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.titleBar->titleLabel->text(), title);
+}
+
+void TestKpxWindow::fileFilterIsNamed_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Chinese") << false << "触控与变量文件 (*bin)";
+    QTest::newRow("English") << true << "Touch and variable files (*bin)";
+}
+
+// The file dialogs say what they show, and show every name ending in "bin".
+void TestKpxWindow::fileFilterIsNamed()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, filter);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.openTouchButton->click();
+    window.openVariablesButton->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(prompt.dialogs.size(), 2);
+    QCOMPARE(prompt.dialogs[0].filter, filter);
+    QCOMPARE(prompt.dialogs[1].filter, filter);
+
+    QTemporaryDir dir;
+    for (const char *name : { "13.bin", "HmiConfig.bin", "module.xbin", "notes.txt", "13.bin.bak" })
+        writeFile(dir, QLatin1String(name), "x");
+    QFileDialog dialog(nullptr, QString(), dir.path(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(list);
+    const auto shown = [list]() {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(shown(), QStringList({ "13.bin", "HmiConfig.bin", "module.xbin" }));
+}
+
+void TestKpxWindow::dialogsStartWhereUserWas_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("nothing remembered") << QString() << "~";
+    QTest::newRow("a folder since removed") << "gone"
+                                            << "~";
+    QTest::newRow("the folder of a file chosen before") << "in"
+                                                        << "in";
+}
+
+// The file dialogs start in the folder the user last chose in, or at home; never in a
+// folder that is gone, nor wherever the program happened to be started.
+void TestKpxWindow::dialogsStartWhereUserWas()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, start);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("in")));
+    const QString expected = start == QStringLiteral("~") ? QDir::homePath() : dir.filePath(start);
+    if (!remembered.isEmpty()) {
+        KpxMemory memory;
+        memory.touchFolder = dir.filePath(remembered);
+        memory.outputFolder = dir.filePath(remembered);
+        memory.save();
+    }
+    ScriptedPrompt prompt;
+    MainWindow window;
+    window.openTouchButton->click();
+    window.openVariablesButton->click();
+    window.generateButton->click();
+    QCOMPARE(prompt.dialogs.size(), 3);
+    QCOMPARE(prompt.dialogs[0].dir, expected);
+    QCOMPARE(prompt.dialogs[1].dir, expected);
+    QCOMPARE(prompt.dialogs[2].dir, QDir(expected).filePath(QStringLiteral("startup.KPX")));
+
+    // A file chosen anywhere is where the program's dialogs start next.
+    prompt.answer(dir.filePath(QStringLiteral("in/13.bin")));
+    window.openTouchButton->click();
+    QCOMPARE(dialogStartFolder(), dir.filePath(QStringLiteral("in")));
+}
+
+void TestKpxWindow::catalogueKeepsEntries_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char *context, const char *source, const char *english) {
+        QTest::addRow("%s %s", context, english) << context << source << english;
+    };
+    // The first texts of the window, which it no longer shows, keep their translations.
+    row("MainWindow", "13文件未找到！", "13 file no find");
+    row("MainWindow", "14文件未找到！", "14 file no find");
+    row("MainWindow", "KPX生成", "KPX Tool");
+    row("MainWindow", "打开13触控文件", "open 13 touch file");
+    row("MainWindow", "打开14变量文件", "open 14 variable file");
+    row("MainWindow", "提示", "Information");
+    row("MainWindow", "KPX文件生成完成！", "create KPX file ok");
+    row("Title", "KPX工具", "KPX Tool");
+    // The save question of the shared prompt.
+    row("Prompt", "保存(&S)", "&Save");
+    row("Prompt", "不保存(&N)", "Do&n't Save");
+    row("Prompt", "取消", "Cancel");
+}
+
+void TestKpxWindow::catalogueKeepsEntries()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), english);
+}
+
+void TestKpxWindow::mnemonicsOpenDialogs_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("touch");
+    for (const bool english : { false, true }) {
+        const char *language = english ? "English" : "Chinese";
+        QTest::addRow("%s, Alt+T", language) << english << int(Qt::Key_T) << true;
+        QTest::addRow("%s, Alt+V", language) << english << int(Qt::Key_V) << false;
+    }
+}
+
+// Alt and a letter choose either file without the mouse, in either language.
+void TestKpxWindow::mnemonicsOpenDialogs()
+{
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QFETCH(bool, touch);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    MainWindow window;
+    qApp->removeTranslator(&translator);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    prompt.answer(QStringLiteral("/some/chosen.bin"));
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    // A mnemonic presses its button visibly, the click follows a moment later.
+    QTRY_COMPARE(prompt.dialogs.size(), 1);
+    QCOMPARE(prompt.dialogs[0].kind, QStringLiteral("open"));
+    QCOMPARE((touch ? window.touchPathLabel : window.variablesPathLabel)->path(),
+        QStringLiteral("/some/chosen.bin"));
 }
 
 // The builder's refusal in the window's English, which is not the command line's.

@@ -3,6 +3,7 @@
 #include "sharppixmap.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -58,6 +59,13 @@ int roomForText(const QWidget *widget)
     return room;
 }
 
+QString shownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return shownText(label->text());
+    return shownText(static_cast<const QAbstractButton *>(widget)->text());
+}
+
 // Every visible label, button and check box under `window` whose text is wider than the
 // room it has, as "name: text (text width > room)".
 QStringList clippedTexts(const QWidget *window)
@@ -69,9 +77,7 @@ QStringList clippedTexts(const QWidget *window)
         const int room = roomForText(widget);
         if (room < 0)
             continue;
-        const QString text = shownText(qobject_cast<const QLabel *>(widget)
-                ? static_cast<const QLabel *>(widget)->text()
-                : static_cast<const QAbstractButton *>(widget)->text());
+        const QString text = shownText(widget);
         const int needed = widestLine(widget->fontMetrics(), text);
         if (needed > room)
             clipped.append(QStringLiteral("%1: %2 (%3 > %4)")
@@ -80,6 +86,53 @@ QStringList clippedTexts(const QWidget *window)
                                .arg(room));
     }
     return clipped;
+}
+
+// Where a widget draws its text, with a check box's indicator and a button's icon, in its
+// own coordinates: at the leading edge, or centred on a push button or as the label says.
+QRect textBox(const QWidget *widget)
+{
+    const QString text = shownText(widget);
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int used = widget->width() - roomForText(widget) + widestLine(metrics, text);
+    int height = metrics.height() * (text.count(QLatin1Char('\n')) + 1);
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        alignment = label->alignment();
+    else if (qobject_cast<const QPushButton *>(widget))
+        alignment = Qt::AlignCenter;
+    else
+        height = qMax(height, widget->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    const QSize size = QSize(used, height).boundedTo(widget->size());
+    return QStyle::alignedRect(widget->layoutDirection(), alignment, size, widget->rect());
+}
+
+// Every visible text under `window` that a widget around it cuts off, as "name: text (cut
+// by name)": a text that fits its own widget is still lost where that widget reaches past
+// the edge of its panel. Beyond a scroll area's viewport the text can be scrolled to.
+QStringList textsCutByParents(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || roomForText(widget) < 0)
+            continue;
+        const QRect box = textBox(widget);
+        for (const QWidget *parent = widget->parentWidget(); parent;
+             parent = parent->parentWidget()) {
+            const auto *scroll = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+            if (scroll && scroll->viewport() == parent)
+                break;
+            const QRect inParent(widget->mapTo(parent, box.topLeft()), box.size());
+            if (!parent->rect().contains(inParent)) {
+                cut.append(QStringLiteral("%1: %2 (cut by %3)")
+                               .arg(widget->objectName(), shownText(widget), parent->objectName()));
+                break;
+            }
+            if (parent == window)
+                break;
+        }
+    }
+    return cut;
 }
 
 // Texts placed by hand that run into one another, as "name / name": a label grown over its
@@ -215,7 +268,8 @@ void TestLabelsFit::everyTextFits()
         window->show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QStringList clipped = clippedTexts(window) + overlappingTexts(window);
+    const QStringList clipped
+        = clippedTexts(window) + textsCutByParents(window) + overlappingTexts(window);
     qApp->removeTranslator(&translator);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
 }

@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QVersionNumber>
 #include <QWindow>
 #include <QtTest>
 
@@ -30,6 +33,10 @@ private slots:
     void showsChinese();
 #if defined(LUMO_PROGRAM_TOUCH)
     void languageSwitchTakesQtAlong();
+#endif
+#if defined(LUMO_PROGRAM_ZAF)
+    void titleVersionIsBuildVersion_data();
+    void titleVersionIsBuildVersion();
 #endif
 
 private:
@@ -178,6 +185,35 @@ void TestProgramWindow::aboutOnF1()
     QVERIFY(prompt.messages[0].text.contains(QStringLiteral("scripts/make-icons.cpp")));
     QCOMPARE(programVersion(), QStringLiteral(LUMO_PROJECT_VERSION));
 }
+
+#if defined(LUMO_PROGRAM_ZAF)
+void TestProgramWindow::titleVersionIsBuildVersion_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The version in the title ("…-v1.11") is the one About, lumo --version and the package
+// give: the build's.
+void TestProgramWindow::titleVersionIsBuildVersion()
+{
+    QFETCH(bool, english);
+    QTranslator translator;
+    QVERIFY(loadCatalogue(&translator, program::catalogue().loadWhen, program::catalogue()));
+    if (english)
+        qApp->installTranslator(&translator);
+    ScriptedPrompt prompt;
+    program::Window window;
+    qApp->removeTranslator(&translator);
+    const QString title = window.main->labelTitle->text();
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("-v([0-9.]+)$")).match(title);
+    QVERIFY2(match.hasMatch(), qPrintable(title));
+    QCOMPARE(QVersionNumber::fromString(match.captured(1)).normalized(),
+        QVersionNumber::fromString(programVersion()).normalized());
+}
+#endif
 
 void TestProgramWindow::showsChinese_data()
 {

@@ -69,8 +69,8 @@ void TestPrompt::chooseAnswersTheButtonPressed()
             buttonNamed(box, press)->click();
     });
     DialogPrompt prompt;
-    QCOMPARE(prompt.choose(nullptr, "提示", "这个文件夹里已有工程。",
-                 { "打开(&O)", "替换(&R)", "取消" }),
+    QCOMPARE(prompt.choose(
+                 nullptr, "提示", "这个文件夹里已有工程。", { "打开(&O)", "替换(&R)", "取消" }),
         answer);
 }
 

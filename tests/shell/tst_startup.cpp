@@ -110,7 +110,8 @@ void TestStartup::languageSetting()
         QCOMPARE(translator.translate("MainWindow", "13文件未找到！"),
             QStringLiteral("13 file no find"));
         // Looked up by context: the same text under another class is not translated.
-        QVERIFY(translator.translate("MainWindow", "KPX工具").isEmpty());
+        QCOMPARE(translator.translate("Title", "Form"), QStringLiteral("Form"));
+        QVERIFY(translator.translate("MainWindow", "Form").isEmpty());
     } else {
         QVERIFY(translator.isEmpty());
     }

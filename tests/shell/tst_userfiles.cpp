@@ -58,10 +58,14 @@ void TestUserFiles::dialogsStartHomeThenWhereTheUserWas_data()
 {
     QTest::addColumn<QString>("chosen"); // relative to the temporary folder; empty: nothing
     QTest::addColumn<QString>("start"); // likewise; "~": the home folder
-    QTest::newRow("nothing chosen yet") << "" << "~";
-    QTest::newRow("a file") << "pictures/1.png" << "pictures";
-    QTest::newRow("a folder") << "pictures" << "pictures";
-    QTest::newRow("a folder since removed") << "gone/" << "~";
+    QTest::newRow("nothing chosen yet") << ""
+                                        << "~";
+    QTest::newRow("a file") << "pictures/1.png"
+                            << "pictures";
+    QTest::newRow("a folder") << "pictures"
+                              << "pictures";
+    QTest::newRow("a folder since removed") << "gone/"
+                                            << "~";
 }
 
 void TestUserFiles::dialogsStartHomeThenWhereTheUserWas()
