@@ -30,7 +30,7 @@ bool saveProject(const FontImageList &images, const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    writeZafProject(&file, images);
+    writeZafProject(&file, images, QFileInfo(path).absolutePath());
     return file.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "damagereport.h"
 
 #include "commandline.h"
+#include "picturepath.h"
 
 void printDamage(const QString &command, const QString &file, const ReadProblems &problems)
 {
@@ -19,4 +20,11 @@ void printDamage(const QString &command, const QString &file, const ReadProblems
             QStringLiteral("%1: %2 more problems not shown")
                 .arg(file)
                 .arg(problems.size() - shown));
+}
+
+int refuseMissingPictures(const QString &command, const QString &file, const QStringList &missing)
+{
+    for (const QString &name : missing)
+        printError(command, QStringLiteral("%1: %2").arg(file, missingPictureText(name)));
+    return missing.isEmpty() ? -1 : int(ExitRefused);
 }

@@ -206,7 +206,7 @@ int addToProject(
         return ExitRefused;
     }
     QString error;
-    if (!writeWholeFile(project, zafProjectDocument(images), &error)) {
+    if (!writeWholeFile(project, zafProjectDocument(images, projectInfo.absolutePath()), &error)) {
         // The project does not know the picture: it goes again.
         QFile::remove(images.at(added.number)->file.absoluteFilePath());
         printError(command, QStringLiteral("cannot write '%1': %2").arg(project, error));

@@ -19,7 +19,9 @@ void addOptions(QCommandLineParser *parser)
         "Loads a touch project file (LMprj.hmi) and writes its touch configuration file: one "
         "16-byte record per touch area (page, left, top, right, bottom, jump page, animation "
         "page, command; big-endian), pages in ascending order, the topmost area of a page "
-        "first, then the end mark FF FF. The page pictures need not exist."));
+        "first, then the end mark FF FF. Every page picture must be found, where the project "
+        "names it or by file name in the project's images folder; pictures found in neither "
+        "place are named and nothing is written."));
     parser->addPositionalArgument(QStringLiteral("project"),
         QStringLiteral("The touch project file."), QStringLiteral("PROJECT.hmi"));
     parser->addOption({ { QStringLiteral("o"), QStringLiteral("output") },
@@ -59,6 +61,9 @@ int writeConfig(const QString &command, const QString &project, const QString &o
                            "written")
                 .arg(project));
         return ExitRefused;
+    case HmiConfigBuild::MissingPictures:
+        return refuseMissingPictures(
+            command, QStringLiteral("project file '%1'").arg(project), build.missingPictures);
     case HmiConfigBuild::PageOutOfRange:
         printError(command,
             QStringLiteral("project file '%1': %2 No touch configuration file is written.")

@@ -7,9 +7,11 @@
 #include <QGraphicsItem>
 
 #include "commandline.h"
+#include "damagereport.h"
 #include "zafprojectload.h"
 #include "fontscene.h"
 #include "validation.h"
+#include "zafproject.h"
 #include "zafworkspace.h"
 
 namespace {
@@ -20,9 +22,11 @@ void addOptions(QCommandLineParser *parser)
 {
     parser->setApplicationDescription(QStringLiteral(
         "Builds the icon-font file of an icon-font project as the icon-font tool's generate "
-        "command does. The project's pictures are read from the paths stored in it. Every "
-        "font image must have unique keys and no overlapping characters; the first conflict "
-        "found is reported and nothing is written."));
+        "command does. The project's pictures are read from the paths stored in it or, where "
+        "they are not, by file name from the project's images folder; pictures found in "
+        "neither place are named and nothing is written. Every font image must have unique "
+        "keys and no overlapping characters; the first conflict found is reported and "
+        "nothing is written."));
     parser->addPositionalArgument(QStringLiteral("project"),
         QStringLiteral("The icon-font project file (.prozaf)."), QStringLiteral("PROJECT.prozaf"));
     parser->addOption({ { QStringLiteral("o"), QStringLiteral("output") },
@@ -79,6 +83,9 @@ int loadAndGenerate(const QString &command, const QString &project, const QStrin
 {
     FontImageList images;
     int status = loadZafProject(command, project, &images);
+    if (status < 0)
+        status = refuseMissingPictures(
+            command, QStringLiteral("'%1'").arg(project), missingFontPictures(images));
     if (status < 0)
         status = generate(command, project, output, images);
     // Qt deletes a scene whose index was never built in quadratic time.

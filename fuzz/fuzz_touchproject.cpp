@@ -69,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Shapes of any size and place are painted as a window would paint them.
     if (!pages.isEmpty())
         paint(pages.first()->scene);
-    const QByteArray written = projectDocument(pages);
+    const QByteArray written = projectDocument(pages, QStringLiteral("/nonexistent"));
     PageMap again;
     const ProjectReadResult result = read(written, &again);
     if (result.damaged || again.size() != pages.size())
         std::abort();
     if (sound) {
         if (!checkTouchDocument(written).isEmpty() || values(again) != values(pages)
-            || projectDocument(again) != written)
+            || projectDocument(again, QStringLiteral("/nonexistent")) != written)
             std::abort();
     }
     QCoreApplication::processEvents();

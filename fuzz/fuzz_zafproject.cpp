@@ -64,7 +64,7 @@ QByteArray written(const FontImageList &images)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    writeZafProject(&buffer, images);
+    writeZafProject(&buffer, images, QStringLiteral("/nonexistent"));
     return bytes;
 }
 

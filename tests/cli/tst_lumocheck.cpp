@@ -42,13 +42,13 @@ QByteArray zafRects(const QByteArray &more = QByteArray())
     return character(10, 10, "30", "30", 0x30) + character(60, 10, "30", "30", 0x31) + more;
 }
 
-QByteArray touchProject(const QByteArray &page0, const QByteArray &page1 = QByteArray())
+QByteArray touchProject(const QByteArray &page0, const QByteArray &page1 = QByteArray(),
+    const QByteArray &picture1 = "images/1.bmp")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Lumo_ZAF_Tool>\n<scenes>\n"
            "<canvas width=\"480\" height=\"272\" file=\"images/0.bmp\" key=\"0\">\n"
-        + page0
-        + "</canvas>\n<canvas width=\"480\" height=\"272\" file=\"images/1.bmp\" key=\"1\">\n"
-        + page1 + "</canvas>\n</scenes>\n";
+        + page0 + "</canvas>\n<canvas width=\"480\" height=\"272\" file=\"" + picture1
+        + "\" key=\"1\">\n" + page1 + "</canvas>\n</scenes>\n";
 }
 
 QByteArray area(int x, int y, const QByteArray &width, const QByteArray &height, int jump,
@@ -109,6 +109,7 @@ private slots:
     void examplesCheckClean();
     void warningsFailOnlyUnderWerror();
     void jsonLinesParse();
+    void missingPictureInJson();
     void usage_data();
     void usage();
 
@@ -168,8 +169,10 @@ void TestLumoCheck::findings_data()
     QTest::newRow("icon font: sound") << "p.prozaf" << zafProject(zafRects()) << none << none;
     QTest::newRow("icon font: picture missing")
         << "p.prozaf" << zafProject(zafRects(), "images/9.jpg") << none
-        << QStringList { "error p.prozaf: font image 1: cannot read picture 'images/9.jpg': No "
-                         "such file or directory" };
+        << QStringList { "error p.prozaf: font image 1: picture 'images/9.jpg' is not found, "
+                         "neither there nor in the project's images folder" };
+    QTest::newRow("icon font: picture moved with its project")
+        << "p.prozaf" << zafProject(zafRects(), "/gone/old/images/1.jpg") << none << none;
     QTest::newRow("icon font: progressive picture")
         << "p.prozaf" << zafProject(zafRects(), "images/progressive.jpg") << none
         << QStringList {
@@ -241,6 +244,15 @@ void TestLumoCheck::findings_data()
     QTest::newRow("touch: sound") << "t.hmi"
                                   << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea())
                                   << none << none;
+    QTest::newRow("touch: page picture missing")
+        << "t.hmi" << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea(), "images/9.bmp")
+        << none
+        << QStringList { "error t.hmi: page 1: picture 'images/9.bmp' is not found, neither "
+                         "there nor in the project's images folder" };
+    QTest::newRow("touch: page picture moved with its project")
+        << "t.hmi"
+        << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea(), "C:\\old\\images\\1.bmp")
+        << none << none;
     QTest::newRow("touch: area reaching outside")
         << "t.hmi" << touchProject(area(400, 180, "100", "60", 1, 0x101), backArea()) << none
         << QStringList { "warning t.hmi: page 0, area at (400, 180): it reaches outside its page "
@@ -418,6 +430,22 @@ void TestLumoCheck::jsonLinesParse()
         severities.append(object.value("severity").toString());
     }
     QCOMPARE(severities, QStringList({ "error", "error", "error" }));
+}
+
+void TestLumoCheck::missingPictureInJson()
+{
+    write("t.hmi", touchProject(area(40, 180, "180", "60", 1, 0x101), backArea(), "/gone/9.bmp"));
+    const ProgramRun result = run({ "check", "--format", "json", "t.hmi" });
+    QCOMPARE(result.exitCode, 1);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(result.out.trimmed(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value("severity").toString(), QStringLiteral("error"));
+    QCOMPARE(object.value("file").toString(), QStringLiteral("t.hmi"));
+    QCOMPARE(object.value("where").toString(), QStringLiteral("page 1"));
+    QCOMPARE(object.value("message").toString(),
+        QStringLiteral("picture '/gone/9.bmp' is not found, neither there nor in the project's "
+                       "images folder"));
 }
 
 void TestLumoCheck::usage_data()

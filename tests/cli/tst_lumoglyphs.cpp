@@ -70,6 +70,7 @@ private slots:
     void examplePicturesAsMadeWithQt5();
     void svgIconsKeyedByName();
     void addsTheNextFontImage();
+    void relativeProjectStaysRelative();
     void refused_data();
     void refused();
     void usage_data();
@@ -192,6 +193,21 @@ void TestLumoGlyphs::addsTheNextFontImage()
     QCOMPARE(QDir(path("p/images")).entryList(QDir::Files), QStringList({ "0.jpg", "1.jpg" }));
     QCOMPARE(run({ "zaf", "@out/p/lumo.prozaf", "-o", "@out/x.ZAF" }).exitCode, 0);
     QVERIFY(run({ "dump", "@out/x.ZAF" }).out.contains("header.fonts 2"));
+}
+
+// The icon-font example names its pictures relative to its folder, as a project kept in
+// version control does; the sheet added joins them, and the names already there stay.
+void TestLumoGlyphs::relativeProjectStaysRelative()
+{
+    QVERIFY(copyFolder(QStringLiteral(LUMO_EXAMPLES "/iconfont"), path("p")));
+    const QByteArray shipped = fileBytes(path("p/lumo.prozaf"));
+    const ProgramRun glyphs = run({ "glyphs", "--svg", "@out/svg/41-home.svg", "--size", "16",
+        "--add-to", "@out/p/lumo.prozaf" });
+    QVERIFY2(glyphs.exitCode == 0, glyphs.err.constData());
+    const QByteArray project = fileBytes(path("p/lumo.prozaf"));
+    QVERIFY(project.startsWith(shipped.left(shipped.lastIndexOf("</scenes>"))));
+    QVERIFY2(project.contains("file=\"images/2.jpg\" key=\"2\""), project.constData());
+    QVERIFY(!project.contains(m_dir->path().toUtf8()));
 }
 
 void TestLumoGlyphs::refused_data()

@@ -66,7 +66,8 @@ private slots:
 
     void sameBytesAsGenerate();
     void workedExample();
-    void picturesNeedNotExist();
+    void copiedProjectSameBytes();
+    void missingPicturesNamed();
     void refused_data();
     void refused();
     void pageNumbers_data();
@@ -156,18 +157,43 @@ void TestLumoHmi::workedExample()
         QByteArray::fromHex("0003000A001400270018000400001234FFFF"));
 }
 
-void TestLumoHmi::picturesNeedNotExist()
+// A project folder copied or cloned elsewhere, its old place gone, builds as it did.
+void TestLumoHmi::copiedProjectSameBytes()
 {
-    writeFile(path("gone.hmi"),
+    makeProject({ 7, 2, 40 });
+    drawProject(m_ws.data());
+    m_ws->save();
+    const ProgramRun original = run({ "hmi", "project/LMprj.hmi", "-o", "original.bin" });
+    QVERIFY2(original.exitCode == 0, original.err.constData());
+    QVERIFY(copyFolder(path("project"), path("copy")));
+    QVERIFY(QDir(path("project")).removeRecursively());
+
+    const ProgramRun result = run({ "hmi", "copy/LMprj.hmi", "-o", "copy.bin" });
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(fileBytes(path("copy.bin")), fileBytes(path("original.bin")));
+}
+
+void TestLumoHmi::missingPicturesNamed()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("gone/images"));
+    QVERIFY(QImage(480, 272, QImage::Format_RGB32).save(path("gone/images/2.png")));
+    writeFile(path("gone/LMprj.hmi"),
         "<!DOCTYPE Lumo_ZAF_Tool><scenes>"
         "<canvas width=\"480\" height=\"272\" file=\"/nowhere/1.png\" key=\"1\">"
         "<rect rotate=\"0\" x=\"1\" y=\"2\" z=\"0\" width=\"3\" height=\"4\" picNum=\"5\" "
         "catoonNum=\"6\" commond=\"7\"/></canvas>"
-        "<canvas width=\"480\" height=\"272\" file=\"/nowhere/2.png\" key=\"2\"/></scenes>");
-    const ProgramRun result = run({ "hmi", "gone.hmi", "-o", "out.bin" });
-    QCOMPARE(result.exitCode, 0);
-    QCOMPARE(
-        fileBytes(path("out.bin")), QByteArray::fromHex("00010001000200030005000500060007FFFF"));
+        "<canvas width=\"480\" height=\"272\" file=\"/nowhere/2.png\" key=\"2\"/>"
+        "<canvas width=\"480\" height=\"272\" file=\"images/3.png\" key=\"3\"/></scenes>");
+    const ProgramRun result = run({ "hmi", "gone/LMprj.hmi", "-o", "out.bin" });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err,
+        QByteArray("lumo hmi: project file 'gone/LMprj.hmi': picture '/nowhere/1.png' is not "
+                   "found, neither there nor in the project's images folder\n"
+                   "lumo hmi: project file 'gone/LMprj.hmi': picture 'images/3.png' is not "
+                   "found, neither there nor in the project's images folder\n"));
+    QVERIFY(!QFile::exists(path("out.bin")));
 }
 
 void TestLumoHmi::refused_data()
@@ -288,11 +314,11 @@ const char soundProject[]
     = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!DOCTYPE Lumo_ZAF_Tool>\n"
       "<scenes>\n"
-      "    <canvas width=\"480\" height=\"272\" file=\"/nowhere/1.png\" key=\"1\">\n"
+      "    <canvas width=\"480\" height=\"272\" file=\"1.png\" key=\"1\">\n"
       "        <rect rotate=\"0\" x=\"10\" y=\"20\" z=\"0\" width=\"30\" height=\"5\" "
       "picNum=\"4\" catoonNum=\"-1\" commond=\"4660\"/>\n"
       "    </canvas>\n"
-      "    <canvas width=\"480\" height=\"272\" file=\"/nowhere/2.png\" key=\"2\"/>\n"
+      "    <canvas width=\"480\" height=\"272\" file=\"2.png\" key=\"2\"/>\n"
       "</scenes>\n";
 
 void TestLumoHmi::damaged_data()
@@ -344,6 +370,8 @@ void TestLumoHmi::damaged()
         text.replace(at, from.size(), to);
     const int line = text.left(at).count(QLatin1Char('\n')) + 1;
     writeFile(path("in.hmi"), text.toUtf8());
+    for (const char *picture : { "1.png", "2.png" })
+        QVERIFY(QImage(480, 272, QImage::Format_RGB32).save(path(picture)));
 
     const ProgramRun result = run({ "hmi", "in.hmi", "-o", "out.bin" });
     if (from.isEmpty()) {

@@ -43,21 +43,6 @@ ZafSheet sheetOf(const QString &file, int font = -1, int key = -1)
     return drawZafSheet(font < 0 ? zaf.fonts : QVector<ZafFileFont>({ zaf.fonts.at(font) }), key);
 }
 
-bool copyFolder(const QString &from, const QString &to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    const QDir source(from);
-    for (const QFileInfo &entry :
-        source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestLumoRender : public QObject

@@ -44,6 +44,8 @@ private slots:
     void cleanup();
 
     void sameBytesAsGenerateCommand();
+    void copiedProjectSameBytes();
+    void missingPicturesNamed();
     void refusedProjects_data();
     void refusedProjects();
     void decoderRemarks();
@@ -130,6 +132,42 @@ void TestLumoZaf::sameBytesAsGenerateCommand()
     QCOMPARE(entry(file, 1, 0xFF), Entry({ 20, 10, 10, 10, 5, 5 }));
 }
 
+// A project folder copied or cloned elsewhere, its old place gone, builds as it did.
+void TestLumoZaf::copiedProjectSameBytes()
+{
+    makeProject();
+    const ProgramRun original = lumo({ QStringLiteral("zaf"), m_p->ws.projectFile,
+        QStringLiteral("-o"), path(QStringLiteral("original.ZAF")) });
+    QVERIFY2(original.exitCode == 0, original.err.constData());
+    const QString copy = path(QStringLiteral("copy"));
+    QVERIFY(copyFolder(m_p->project, copy));
+    QVERIFY(QDir(m_p->project).removeRecursively());
+
+    const ProgramRun run = lumo({ QStringLiteral("zaf"), copy + QStringLiteral("/lumo.prozaf"),
+        QStringLiteral("-o"), path(QStringLiteral("copy.ZAF")) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(fileBytes(path(QStringLiteral("copy.ZAF"))),
+        fileBytes(path(QStringLiteral("original.ZAF"))));
+}
+
+void TestLumoZaf::missingPicturesNamed()
+{
+    makeProject();
+    const QString images = m_p->ws.imagePath;
+    QVERIFY(QFile::remove(images + QStringLiteral("/4.jpg")));
+    QVERIFY(QFile::remove(images + QStringLiteral("/9.jpg")));
+    const ProgramRun run = lumo({ QStringLiteral("zaf"), m_p->ws.projectFile, QStringLiteral("-o"),
+        path(QStringLiteral("out.ZAF")) });
+    QCOMPARE(run.exitCode, 1);
+    const QString line = QStringLiteral("lumo zaf: '%1': picture '%2/%3.jpg' is not found, "
+                                        "neither there nor in the project's images folder\n");
+    QCOMPARE(QString::fromUtf8(run.err),
+        line.arg(m_p->ws.projectFile, images, QStringLiteral("4"))
+            + line.arg(m_p->ws.projectFile, images, QStringLiteral("9")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("out.ZAF"))));
+}
+
 void TestLumoZaf::refusedProjects_data()
 {
     QTest::addColumn<QString>("damage");
@@ -140,8 +178,9 @@ void TestLumoZaf::refusedProjects_data()
                              << "overlap";
     QTest::newRow("damaged file") << "truncate"
                                   << "is damaged at line";
-    QTest::newRow("missing picture") << "picture"
-                                     << "cannot read";
+    QTest::newRow("missing picture")
+        << "picture"
+        << "9.jpg' is not found, neither there nor in the project's images folder";
     QTest::newRow("missing project") << "project"
                                      << "cannot read";
     QTest::newRow("project a device") << "device project"

@@ -380,6 +380,10 @@ void TestTouchMainWindow::generateListsWarningsFirst()
 void TestTouchMainWindow::damagedProjectOpensWithWarning()
 {
     const QString file = m_dir->filePath(QStringLiteral("LMprj.hmi"));
+    // Its pictures are found in its images folder: the one warning is about the file itself.
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("images")));
+    for (const char *name : { "images/1.png", "images/2.png" })
+        writePicture(m_dir->filePath(QLatin1String(name)));
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

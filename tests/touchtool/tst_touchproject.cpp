@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -38,6 +39,20 @@ QString rect(int x, int command)
         .arg(command);
 }
 
+// The names of the pictures in the project file `path`, in the file's order.
+QStringList pictureNames(const QString &path)
+{
+    QStringList names;
+    QXmlStreamReader xml(fileBytes(path));
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("canvas"))
+            names.append(xml.attributes().value(QLatin1String("file")).toString());
+        if (xml.name() != QLatin1String("scenes"))
+            xml.skipCurrentElement();
+    }
+    return names;
+}
+
 QList<int> commands(PageScene *scene)
 {
     QList<int> list;
@@ -64,6 +79,13 @@ private slots:
     void duplicateKeyLaterWins();
     void relativePictureFromProjectFolder();
     void missingPictureGivesEmptyPage();
+    void copiedProjectFindsItsPictures();
+    void missingPicturesAreNamed();
+    void savingKeepsPictureNames_data();
+    void savingKeepsPictureNames();
+    void addedPageNamedLikeItsSiblings_data();
+    void addedPageNamedLikeItsSiblings();
+    void exampleSavesUnchanged();
     void nonDecimalKeyIsPageZero_data();
     void nonDecimalKeyIsPageZero();
     void emptyOrForeignDocumentHasNoPages_data();
@@ -87,6 +109,9 @@ private:
     QString picture(const QString &name, const QSize &size = QSize(48, 32));
     void writeProject(const QString &text, const QString &path = QString());
     void addPages(const QStringList &names);
+    // A project file of page 2 naming its picture `file`, opened; '@' in `file` stands for
+    // the project folder. The project folder holds images/2.png.
+    void openProjectNaming(const QString &file);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<ScriptedPrompt> m_prompt;
@@ -226,6 +251,128 @@ void TestTouchProject::missingPictureGivesEmptyPage()
     QCOMPARE(m_ws->pageSize, QSize(0, 0));
     m_ws->save();
     QVERIFY(fileBytes(projectFile()).contains("<canvas width=\"0\" height=\"0\" file="));
+}
+
+void TestTouchProject::openProjectNaming(const QString &file)
+{
+    QVERIFY(QDir(m_project).mkpath(QStringLiteral("images")));
+    writePicture(m_project + QStringLiteral("/images/2.png"));
+    writeProject(document(canvas("2", QString(file).replace(QLatin1Char('@'), m_project))));
+    m_ws->openByPath(projectFile());
+    m_prompt->messages.clear();
+}
+
+// A project folder copied or cloned elsewhere, its old place gone, still has its pictures.
+void TestTouchProject::copiedProjectFindsItsPictures()
+{
+    addPages({ QStringLiteral("5.png"), QStringLiteral("1.png") });
+    addArea(m_ws->pages.value(1)->scene, QPointF(10, 20), QSizeF(30, 5), 4, -1, 0x1234);
+    m_ws->save();
+    const QString saved = QString::fromUtf8(fileBytes(projectFile()));
+    const QString copy = m_dir->filePath(QStringLiteral("copy"));
+    QVERIFY(copyFolder(m_project, copy));
+    QVERIFY(QDir(m_project).removeRecursively());
+    m_prompt->messages.clear();
+
+    m_ws->openByPath(copy + QStringLiteral("/LMprj.hmi"));
+    QCOMPARE(pageNumbers(m_ws->pages), QList<int>({ 1, 5 }));
+    for (const PicMsg *page : qAsConst(m_ws->pages)) {
+        QCOMPARE(page->file.absoluteFilePath(),
+            copy + QStringLiteral("/images/%1.png").arg(page->number));
+        QCOMPARE(pageSize(page->scene), QSize(48, 32));
+    }
+    QCOMPARE(messages(*m_prompt), QStringList());
+    // The absolute names now lead to where the pictures are.
+    m_ws->save();
+    QCOMPARE(QString::fromUtf8(fileBytes(copy + QStringLiteral("/LMprj.hmi"))),
+        QString(saved).replace(m_project, copy));
+}
+
+void TestTouchProject::missingPicturesAreNamed()
+{
+    QVERIFY(QDir(m_project).mkpath(QStringLiteral("images")));
+    writePicture(m_project + QStringLiteral("/images/2.png"));
+    writeProject(document(canvas("1", QStringLiteral("images/1.png"))
+        + canvas("2", QStringLiteral("/gone/images/2.png"))
+        + canvas("3", QStringLiteral("/gone/3.png"))));
+    m_ws->openByPath(projectFile());
+    QCOMPARE(messages(*m_prompt),
+        QStringList(QStringLiteral("warning|Qt Drawing|These pictures of project file %1 are not "
+                                   "found, neither where it names them nor in the project's "
+                                   "images folder:\nimages/1.png\n/gone/3.png\nTheir pages show "
+                                   "blank; put the pictures back, or into the images folder, "
+                                   "and open the project again.")
+                        .arg(projectFile())));
+    QCOMPARE(pageNumbers(m_ws->pages), QList<int>({ 1, 2, 3 }));
+    QCOMPARE(pageSize(m_ws->pages.value(1)->scene), QSize(0, 0));
+    QCOMPARE(pageSize(m_ws->pages.value(2)->scene), QSize(48, 32));
+}
+
+// Saved unchanged, a picture keeps its name while it leads there, and its form otherwise.
+void TestTouchProject::savingKeepsPictureNames_data()
+{
+    QTest::addColumn<QString>("stored"); // '@': the project folder
+    QTest::addColumn<QString>("written");
+    QTest::newRow("relative") << "images/2.png"
+                              << "images/2.png";
+    QTest::newRow("relative, spelt otherwise") << "./images/../images/2.png"
+                                               << "./images/../images/2.png";
+    QTest::newRow("relative, written on Windows") << "images\\2.png"
+                                                  << "images/2.png";
+    QTest::newRow("relative, from elsewhere") << "../old/2.png"
+                                              << "images/2.png";
+    QTest::newRow("absolute") << "@/images/2.png"
+                              << "@/images/2.png";
+    QTest::newRow("absolute, old place gone") << "/gone/old/images/2.png"
+                                              << "@/images/2.png";
+    QTest::newRow("absolute, written on Windows") << "C:\\Users\\me\\project\\images\\2.png"
+                                                  << "@/images/2.png";
+    QTest::newRow("relative, nowhere") << "images/9.png"
+                                       << "images/9.png";
+    QTest::newRow("absolute, nowhere") << "/gone/9.png"
+                                       << "/gone/9.png";
+}
+
+void TestTouchProject::savingKeepsPictureNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    openProjectNaming(stored);
+    QVERIFY(m_ws->save());
+    QCOMPARE(
+        pictureNames(projectFile()), QStringList(written.replace(QLatin1Char('@'), m_project)));
+}
+
+// Kept in version control, a project names its pictures relative; a page added joins them.
+void TestTouchProject::addedPageNamedLikeItsSiblings_data()
+{
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("relative") << "images/2.png"
+                              << "images/7.png";
+    QTest::newRow("absolute") << "@/images/2.png"
+                              << "@/images/7.png";
+}
+
+void TestTouchProject::addedPageNamedLikeItsSiblings()
+{
+    QFETCH(QString, sibling);
+    QFETCH(QString, added);
+    openProjectNaming(sibling);
+    m_ws->addPictures({ picture(QStringLiteral("7.png")) });
+    QVERIFY(m_ws->save());
+    QCOMPARE(pictureNames(projectFile()),
+        QStringList({ sibling, added }).replaceInStrings(QStringLiteral("@"), m_project));
+}
+
+void TestTouchProject::exampleSavesUnchanged()
+{
+    QVERIFY(copyFolder(QStringLiteral(LUMO_EXAMPLES "/touch"), m_project));
+    const QByteArray shipped = fileBytes(projectFile());
+    m_ws->openByPath(projectFile());
+    QCOMPARE(messages(*m_prompt), QStringList());
+    QVERIFY(m_ws->save());
+    QCOMPARE(fileBytes(projectFile()), shipped);
 }
 
 void TestTouchProject::nonDecimalKeyIsPageZero_data()

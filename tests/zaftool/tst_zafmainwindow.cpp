@@ -483,6 +483,9 @@ void TestZafMainWindow::startUpDialog()
 void TestZafMainWindow::damagedProjectOpensWithWarning()
 {
     const QString file = m_p->dir.filePath(QStringLiteral("damaged.prozaf"));
+    // Its picture is there: the one warning is about the file itself.
+    QVERIFY(QDir(m_p->dir.path()).mkpath(QStringLiteral("images")));
+    writePicture(m_p->dir.filePath(QStringLiteral("images/4.jpg")), QSize(40, 30));
     QString error;
     QVERIFY(writeWholeFile(file,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -58,6 +59,20 @@ QString describe(const FontImageList &images)
     return text;
 }
 
+// The names of the pictures in the project file `path`, in the file's order.
+QStringList pictureNames(const QString &path)
+{
+    QStringList names;
+    QXmlStreamReader xml(fileBytes(path));
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("canvas"))
+            names.append(xml.attributes().value(QLatin1String("file")).toString());
+        if (xml.name() != QLatin1String("scenes"))
+            xml.skipCurrentElement();
+    }
+    return names;
+}
+
 } // namespace
 
 class TestZafProject : public QObject
@@ -75,6 +90,15 @@ private slots:
     void damagedFileKeepsWhatWasRead_data();
     void damagedFileKeepsWhatWasRead();
     void relativePictureFromProjectFolder();
+    void copiedProjectFindsItsPictures();
+    void missingPicturesAreNamed();
+    void savingKeepsPictureNames_data();
+    void savingKeepsPictureNames();
+    void addedPictureNamedLikeItsSiblings_data();
+    void addedPictureNamedLikeItsSiblings();
+    void savedElsewhereKeepsRelativeNames();
+    void examplesSaveUnchanged_data();
+    void examplesSaveUnchanged();
     void unreadableFileKeepsProject();
     void deviceAsProjectKeepsProject();
     void failedSaveWarns_data();
@@ -85,6 +109,9 @@ private:
     // Font images 2 and 5 with a few characters; 5 is a standard-font image.
     void makeTwoFontImages();
     QString projectText() const { return QString::fromUtf8(fileBytes(m_p->ws.projectFile)); }
+    // A project file of one font image 2 naming its picture `file`, opened; '@' in `file`
+    // stands for the project folder. The project folder holds images/2.jpg.
+    void openProjectNaming(const QString &file);
 
     QScopedPointer<ZafTestProject> m_p;
 };
@@ -246,6 +273,164 @@ void TestZafProject::relativePictureFromProjectFolder()
     QCOMPARE(other.ws.fontImages.at(7)->file.absoluteFilePath(),
         m_p->ws.imagePath + QStringLiteral("/2.jpg"));
     QCOMPARE(other.scene(7)->sceneRect(), QRectF(0, 0, 16, 12));
+}
+
+void TestZafProject::openProjectNaming(const QString &file)
+{
+    QVERIFY(QDir(m_p->project).mkpath(QStringLiteral("images")));
+    writePicture(m_p->project + QStringLiteral("/images/2.jpg"));
+    const QString name = QString(file).replace(QLatin1Char('@'), m_p->project);
+    const QString project = m_p->project + QStringLiteral("/lumo.prozaf");
+    QString error;
+    QVERIFY(writeWholeFile(project,
+        QStringLiteral(
+            "<scenes><canvas key=\"2\" secury=\"1\" filter=\"32\" file=\"%1\"/></scenes>")
+            .arg(name)
+            .toUtf8(),
+        &error));
+    QVERIFY(m_p->ws.loadFile(project));
+    m_p->prompt.messages.clear();
+}
+
+// A project folder copied or cloned elsewhere, its old place gone, still has its pictures.
+void TestZafProject::copiedProjectFindsItsPictures()
+{
+    makeTwoFontImages();
+    QVERIFY(m_p->ws.save());
+    const QString saved = QString::fromUtf8(fileBytes(m_p->ws.projectFile));
+    const QString before = describe(m_p->ws.fontImages);
+    const QString copy = m_p->dir.filePath(QStringLiteral("copy"));
+    QVERIFY(copyFolder(m_p->project, copy));
+    QVERIFY(QDir(m_p->project).removeRecursively());
+
+    ZafTestProject other;
+    QVERIFY(other.ws.loadFile(copy + QStringLiteral("/lumo.prozaf")));
+    QCOMPARE(describe(other.ws.fontImages), QString(before).replace(m_p->project, copy));
+    QCOMPARE(other.scene(2)->sceneRect(), QRectF(0, 0, 16, 12));
+    QCOMPARE(other.scene(5)->sceneRect(), QRectF(0, 0, 480, 40));
+    QCOMPARE(messages(other.prompt), QStringList());
+    // The absolute names now lead to where the pictures are.
+    QVERIFY(other.ws.save());
+    QCOMPARE(QString::fromUtf8(fileBytes(other.ws.projectFile)),
+        QString(saved).replace(m_p->project, copy));
+}
+
+void TestZafProject::missingPicturesAreNamed()
+{
+    QVERIFY(QDir(m_p->project).mkpath(QStringLiteral("images")));
+    writePicture(m_p->project + QStringLiteral("/images/2.jpg"));
+    const QString project = m_p->project + QStringLiteral("/lumo.prozaf");
+    QString error;
+    QVERIFY(writeWholeFile(project,
+        "<scenes><canvas key=\"1\" secury=\"1\" filter=\"32\" file=\"images/1.jpg\"/>"
+        "<canvas key=\"2\" secury=\"1\" filter=\"32\" file=\"/gone/images/2.jpg\"/>"
+        "<canvas key=\"3\" secury=\"1\" filter=\"32\" file=\"/gone/3.jpg\"/></scenes>",
+        &error));
+    QVERIFY(m_p->ws.loadFile(project));
+    QCOMPARE(messages(m_p->prompt),
+        QStringList(
+            QStringLiteral("warning|提示|工程文件 %1 中的这些图片找不到，原来的位置和工程的 "
+                           "images 文件夹里都没有：\n%2\n%3\n这些字库图片显示为空白；请把"
+                           "图片放回原处或放进 images 文件夹，再重新打开工程。")
+                .arg(QDir::toNativeSeparators(project),
+                    QDir::toNativeSeparators(QStringLiteral("images/1.jpg")),
+                    QDir::toNativeSeparators(QStringLiteral("/gone/3.jpg")))));
+    QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 1, 2, 3 }));
+    QCOMPARE(QSize(m_p->scene(1)->picWidth, m_p->scene(1)->picHeight), QSize(0, 0));
+    QCOMPARE(QSize(m_p->scene(2)->picWidth, m_p->scene(2)->picHeight), QSize(16, 12));
+}
+
+// Saved unchanged, a picture keeps its name while it leads there, and its form otherwise.
+void TestZafProject::savingKeepsPictureNames_data()
+{
+    QTest::addColumn<QString>("stored"); // '@': the project folder
+    QTest::addColumn<QString>("written");
+    QTest::newRow("relative") << "images/2.jpg"
+                              << "images/2.jpg";
+    QTest::newRow("relative, spelt otherwise") << "./images/../images/2.jpg"
+                                               << "./images/../images/2.jpg";
+    QTest::newRow("relative, written on Windows") << "images\\2.jpg"
+                                                  << "images/2.jpg";
+    QTest::newRow("relative, from elsewhere") << "../old/2.jpg"
+                                              << "images/2.jpg";
+    QTest::newRow("absolute") << "@/images/2.jpg"
+                              << "@/images/2.jpg";
+    QTest::newRow("absolute, old place gone") << "/gone/old/images/2.jpg"
+                                              << "@/images/2.jpg";
+    QTest::newRow("absolute, written on Windows") << "C:\\Users\\me\\project\\images\\2.jpg"
+                                                  << "@/images/2.jpg";
+    QTest::newRow("relative, nowhere") << "images/9.jpg"
+                                       << "images/9.jpg";
+    QTest::newRow("absolute, nowhere") << "/gone/9.jpg"
+                                       << "/gone/9.jpg";
+}
+
+void TestZafProject::savingKeepsPictureNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    openProjectNaming(stored);
+    QVERIFY(m_p->ws.save());
+    QCOMPARE(pictureNames(m_p->ws.projectFile),
+        QStringList(written.replace(QLatin1Char('@'), m_p->project)));
+}
+
+// Kept in version control, a project names its pictures relative; one added joins them.
+void TestZafProject::addedPictureNamedLikeItsSiblings_data()
+{
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("relative") << "images/2.jpg"
+                              << "images/7.jpg";
+    QTest::newRow("absolute") << "@/images/2.jpg"
+                              << "@/images/7.jpg";
+}
+
+void TestZafProject::addedPictureNamedLikeItsSiblings()
+{
+    QFETCH(QString, sibling);
+    QFETCH(QString, added);
+    openProjectNaming(sibling);
+    m_p->add({ QStringLiteral("7.png") });
+    QVERIFY(m_p->ws.save());
+    QCOMPARE(pictureNames(m_p->ws.projectFile),
+        QStringList({ sibling, added }).replaceInStrings(QStringLiteral("@"), m_p->project));
+}
+
+// A relative name is relative to the project file, wherever that is saved.
+void TestZafProject::savedElsewhereKeepsRelativeNames()
+{
+    openProjectNaming(QStringLiteral("images/2.jpg"));
+    const QString elsewhere = m_p->dir.filePath(QStringLiteral("elsewhere/copy.prozaf"));
+    QVERIFY(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
+    QVERIFY(m_p->ws.saveFile(elsewhere));
+    QCOMPARE(pictureNames(elsewhere), QStringList(QStringLiteral("../project/images/2.jpg")));
+
+    ZafTestProject other;
+    QVERIFY(other.ws.loadFile(elsewhere));
+    QCOMPARE(other.ws.fontImages.at(2)->file.canonicalFilePath(),
+        QFileInfo(m_p->project + QStringLiteral("/images/2.jpg")).canonicalFilePath());
+    QCOMPARE(messages(other.prompt), QStringList());
+}
+
+void TestZafProject::examplesSaveUnchanged_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::newRow("glyph sheets") << "zaf";
+    QTest::newRow("icon font") << "iconfont";
+}
+
+void TestZafProject::examplesSaveUnchanged()
+{
+    QFETCH(QString, example);
+    const QString copy = m_p->dir.filePath(example);
+    QVERIFY(copyFolder(QStringLiteral(LUMO_EXAMPLES "/") + example, copy));
+    const QString project = copy + QStringLiteral("/lumo.prozaf");
+    const QByteArray shipped = fileBytes(project);
+    QVERIFY(m_p->ws.loadFile(project));
+    QCOMPARE(messages(m_p->prompt), QStringList());
+    QVERIFY(m_p->ws.save());
+    QCOMPARE(fileBytes(project), shipped);
 }
 
 void TestZafProject::unreadableFileKeepsProject()

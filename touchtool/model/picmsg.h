@@ -21,6 +21,9 @@ public:
 
     int number; // page number 0..65535, also the key in the page map
     QFileInfo file; // the page picture; after copying, the copy in the images folder
+    // The picture as the project file named it when it was read; empty for a page added
+    // since. Saving keeps that name, and its form, relative or absolute.
+    QString storedFile;
     PageScene *scene; // owned
 };
 

@@ -5,6 +5,7 @@
 #include "drawtypes.h"
 #include "graphicsitem.h"
 #include "pagescene.h"
+#include "picturepath.h"
 #include "touchareas.h"
 #include "touchpages.h"
 #include "toucharea.h"
@@ -44,9 +45,31 @@ CheckedPages checkedProjectPages(const PageMap &pages)
     return checked;
 }
 
-Findings checkTouchProject(const PageMap &pages, const QString &file, int start)
+namespace {
+
+// Named as the project file names them: those are the names the user can look for.
+Findings missingPictures(const PageMap &pages, const QString &file)
 {
     Findings findings;
+    for (const PicMsg *page : pages) {
+        if (page->storedFile.isEmpty() || page->file.exists())
+            continue;
+        Finding finding;
+        finding.severity = Finding::Error;
+        finding.file = file;
+        finding.where = QStringLiteral("page %1").arg(page->number);
+        finding.message = missingPictureText(page->storedFile);
+        finding.group = page->number;
+        findings.append(finding);
+    }
+    return findings;
+}
+
+} // namespace
+
+Findings checkTouchProject(const PageMap &pages, const QString &file, int start)
+{
+    Findings findings = missingPictures(pages, file);
     const TouchPageRefusal refusal = checkTouchPages(hmiConfigRecords(pages));
     if (!refusal.ok()) {
         Finding finding;

@@ -8,7 +8,8 @@
 // that order; with each page picture's size (the scene's, read from the picture).
 CheckedPages checkedProjectPages(const PageMap &pages);
 
-// Everything about the project `pages` that breaks the file or the screen: page numbers the
-// file cannot hold (an error, as generating refuses them), then the warnings of its areas
-// and of its flow from the page `start`. `file` names the project in every finding.
+// Everything about the project `pages` that breaks the file or the screen: page pictures
+// that are nowhere (an error: the project is not whole), page numbers the file cannot hold
+// (an error, as generating refuses them), then the warnings of its areas and of its flow
+// from the page `start`. `file` names the project in every finding.
 Findings checkTouchProject(const PageMap &pages, const QString &file, int start);

@@ -15,6 +15,7 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
     const ProjectReadResult read = readProjectPages(
         projectBytes, &pages, [](int, const QFileInfo &picture) { return new PageScene(picture); },
         projectFolder);
+    const QStringList missing = missingPagePictures(pages);
     if (read.damaged) {
         build.problem = HmiConfigBuild::Damaged;
         build.error = read.error;
@@ -22,6 +23,9 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
         build.column = read.column;
     } else if (pages.isEmpty()) {
         build.problem = HmiConfigBuild::NoPages;
+    } else if (!missing.isEmpty()) {
+        build.missingPictures = missing;
+        build.problem = HmiConfigBuild::MissingPictures;
     } else {
         const QVector<TouchRecord> records = hmiConfigRecords(pages);
         build.pages = checkTouchPages(records);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "touchpages.h"
@@ -14,6 +15,7 @@ struct HmiConfigBuild
         None,
         Damaged, // the XML is broken at `line`, `column`: `error`
         NoPages, // the document holds no page, so there is no file to write
+        MissingPictures, // page pictures are nowhere: `missingPictures`, as the file names them
         PageOutOfRange, // a page number the file cannot hold: `pages`
     };
     Problem problem = None;
@@ -21,10 +23,11 @@ struct HmiConfigBuild
     qint64 line = 0;
     qint64 column = 0;
     TouchPageRefusal pages;
+    QStringList missingPictures;
     QByteArray bytes; // the whole device file when problem is None
 };
 
 // Reads the project document `projectBytes` as the touch tool opens a project (pictures are
-// loaded for their sizes, relative paths from `projectFolder`) and builds the bytes its generate
+// looked for from `projectFolder` and loaded for their sizes) and builds the bytes its generate
 // command writes. Needs a QApplication.
 HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &projectFolder);

@@ -4,10 +4,10 @@
 #include "drawscene.h"
 #include "itemxml.h"
 #include "pagescene.h"
+#include "picturepath.h"
 #include "touchareas.h"
 #include "xmlwriter.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QXmlStreamReader>
 
@@ -18,10 +18,7 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, PageMap *pa
 {
     const QXmlStreamAttributes attributes = xml->attributes();
     const QString file = attributes.value(QLatin1String("file")).toString();
-    // Stored paths are absolute; a relative one (a project made by hand) starts at the
-    // project's folder.
-    const QFileInfo picture(
-        file.isEmpty() ? QString() : QDir(projectFolder).absoluteFilePath(file));
+    const QFileInfo picture(findProjectPicture(file, projectFolder));
     bool ok = false;
     int number = attributes.value(QLatin1String("key")).toInt(&ok, 10);
     if (!ok)
@@ -29,6 +26,7 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, PageMap *pa
     PageScene *scene = createScene(number, picture);
     readShapes(xml, scene);
     auto *page = new PicMsg(number, picture, scene);
+    page->storedFile = file;
     const auto earlier = pages->find(number);
     if (earlier != pages->end()) {
         delete earlier.value();
@@ -54,13 +52,15 @@ QString shortest(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-void writeCanvas(XmlWriter *xml, const PicMsg &page)
+void writeCanvas(
+    XmlWriter *xml, const PicMsg &page, const QString &projectFolder, bool relativeForNew)
 {
     const QSize size = pageSize(page.scene);
     xml->writeStartElement(QLatin1String("canvas"));
     xml->writeAttribute(QLatin1String("width"), shortest(size.width()));
     xml->writeAttribute(QLatin1String("height"), shortest(size.height()));
-    xml->writeAttribute(QLatin1String("file"), page.file.filePath());
+    xml->writeAttribute(QLatin1String("file"),
+        projectPictureName(page.file.filePath(), page.storedFile, projectFolder, relativeForNew));
     xml->writeIntAttribute(QLatin1String("key"), page.number);
     writeShapes(xml, topLevelShapes(page.scene));
     xml->writeEndElement();
@@ -93,8 +93,12 @@ ProjectReadResult readProjectPages(const QByteArray &bytes, PageMap *pages,
     return result;
 }
 
-QByteArray projectDocument(const PageMap &pages)
+QByteArray projectDocument(const PageMap &pages, const QString &projectFolder)
 {
+    QStringList storedNames;
+    for (const PicMsg *page : pages)
+        storedNames.append(page->storedFile);
+    const bool relativeForNew = namesNewPicturesRelative(storedNames);
     QByteArray bytes;
     XmlWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -102,8 +106,18 @@ QByteArray projectDocument(const PageMap &pages)
     xml.writeDTD(QLatin1String("<!DOCTYPE Lumo_ZAF_Tool>"));
     xml.writeStartElement(QLatin1String("scenes"));
     for (const PicMsg *page : pages)
-        writeCanvas(&xml, *page);
+        writeCanvas(&xml, *page, projectFolder, relativeForNew);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+QStringList missingPagePictures(const PageMap &pages)
+{
+    QStringList missing;
+    for (const PicMsg *page : pages) {
+        if (!page->storedFile.isEmpty() && !page->file.exists())
+            missing.append(page->storedFile);
+    }
+    return missing;
 }

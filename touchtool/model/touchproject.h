@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "drawingfwd.h"
@@ -25,11 +26,17 @@ struct ProjectReadResult
 // per "canvas" element of the root "scenes", built from the picture named by "file" and
 // keyed by "key" (not decimal: page 0). A later canvas with the same key replaces the
 // earlier page. A document whose root is not "scenes", or no document at all, gives no
-// pages. Relative picture paths are taken from `projectFolder`.
+// pages. Pictures are looked for from `projectFolder` as findProjectPicture() says.
 ProjectReadResult readProjectPages(const QByteArray &bytes, PageMap *pages,
     const PageSceneFactory &createScene, const QString &projectFolder = QString());
 
-// The project document of `pages`: the XML declaration, the document type line, the root
-// "scenes" and one "canvas" per page in ascending page number, its touch areas topmost
-// first.
-QByteArray projectDocument(const PageMap &pages);
+// The project document of `pages` for a project file in `projectFolder`: the XML
+// declaration, the document type line, the root "scenes" and one "canvas" per page in
+// ascending page number, its touch areas topmost first. Pictures keep the names the file
+// had, relative or absolute (see projectPictureName); pages added since are named like
+// their siblings.
+QByteArray projectDocument(const PageMap &pages, const QString &projectFolder);
+
+// The names, as the project file gives them, of the page pictures of `pages` that are
+// nowhere on disk, in ascending page number.
+QStringList missingPagePictures(const PageMap &pages);

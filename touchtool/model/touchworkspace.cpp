@@ -277,6 +277,12 @@ void TouchWorkspace::openByPath(const QString &fileName)
     if (read.damaged)
         reportDamage(fileName, read.line, read.column, read.error);
     reportDefaults(fileName, checkTouchDocument(bytes), read.damaged ? read.line : 0, read.column);
+    if (const QStringList missing = missingPagePictures(pages); !missing.isEmpty())
+        Prompt::current().warning(m_dialogParent, tr("Qt Drawing"),
+            tr("These pictures of project file %1 are not found, neither where it names them nor "
+               "in the project's images folder:\n%2\nTheir pages show blank; put the pictures "
+               "back, or into the images folder, and open the project again.")
+                .arg(fileName, missing.join(QLatin1Char('\n'))));
 }
 
 void TouchWorkspace::reportDefaults(
@@ -309,7 +315,7 @@ bool TouchWorkspace::save()
         return false;
     const QString target = projectPath + QStringLiteral("/LMprj.hmi");
     QString error;
-    if (!writeWholeFile(target, projectDocument(pages), &error)) {
+    if (!writeWholeFile(target, projectDocument(pages, projectPath), &error)) {
         Prompt::current().warning(m_dialogParent, tr("Lumo hmi config"),
             tr("Cannot write file %1:\n%2.").arg(target, error));
         return false;

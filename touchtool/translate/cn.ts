@@ -538,6 +538,14 @@ The rest is open; saving writes what is open now.</source>
 其余内容已打开；保存会写下现在打开的样子。</translation>
     </message>
     <message>
+        <source>These pictures of project file %1 are not found, neither where it names them nor in the project&apos;s images folder:
+%2
+Their pages show blank; put the pictures back, or into the images folder, and open the project again.</source>
+        <translation>工程文件 %1 中的这些图片找不到，原来的位置和工程的 images 文件夹里都没有：
+%2
+这些页面显示为空白；请把图片放回原处或放进 images 文件夹，再重新打开工程。</translation>
+    </message>
+    <message>
         <source>Lumo hmi config</source>
         <translation>Lumo触控配置</translation>
     </message>

@@ -519,6 +519,14 @@ The rest is open; saving writes what is open now.</source>
 The rest is open; saving writes what is open now.</translation>
     </message>
     <message>
+        <source>These pictures of project file %1 are not found, neither where it names them nor in the project&apos;s images folder:
+%2
+Their pages show blank; put the pictures back, or into the images folder, and open the project again.</source>
+        <translation>These pictures of project file %1 are not found, neither where it names them nor in the project&apos;s images folder:
+%2
+Their pages show blank; put the pictures back, or into the images folder, and open the project again.</translation>
+    </message>
+    <message>
         <source>Lumo hmi config</source>
         <translation>Lumo hmi config</translation>
     </message>

@@ -21,6 +21,9 @@ struct FontImage
     int number = 0; // font number 0 ... 65535; also the list key
     bool isStdFont = false; // rendered from a system font
     QFileInfo file; // stored picture (the source file after a failed copy)
+    // The picture as the project file named it when it was read; empty for one added since.
+    // Saving keeps that name, and its form, relative or absolute.
+    QString storedFile;
     QFont font; // the system font, meaningful only when isStdFont
     FontScene *scene = nullptr; // owned
 };

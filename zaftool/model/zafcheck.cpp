@@ -13,6 +13,7 @@
 #include "graphicsitem.h"
 #include "jpegencoder.h"
 #include "jpegrestore.h"
+#include "picturepath.h"
 #include "zafwriter.h"
 
 namespace {
@@ -46,10 +47,7 @@ public:
 
     void run()
     {
-        if (m_reading == PictureReading::WholePictures)
-            picture();
-        else
-            pictureHeader();
+        readPicture();
         settings();
         for (int i = 0; i < m_shapes.size(); ++i)
             character(i);
@@ -91,6 +89,19 @@ private:
     }
 
     QString pictureName() const { return m_image.file.filePath(); }
+
+    void readPicture()
+    {
+        // Named as the project file names it: that is the name the user can look for.
+        if (!m_image.storedFile.isEmpty() && !m_image.file.exists()) {
+            add(Finding::Error, where(), missingPictureText(m_image.storedFile));
+            return;
+        }
+        if (m_reading == PictureReading::WholePictures)
+            picture();
+        else
+            pictureHeader();
+    }
 
     void picture()
     {

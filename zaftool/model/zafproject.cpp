@@ -1,12 +1,12 @@
 #include "zafproject.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QXmlStreamReader>
 
 #include "crowdedtag.h"
 #include "itemxml.h"
+#include "picturepath.h"
 #include "xmlwriter.h"
 
 namespace {
@@ -31,13 +31,22 @@ QList<QGraphicsItem *> topLevelShapes(const FontScene *scene)
     return shapes;
 }
 
-void writeCanvas(XmlWriter *xml, const FontImage &image)
+// Where the file is and how new pictures are named.
+struct PictureNaming
+{
+    QString projectFolder;
+    bool relativeForNew = false;
+};
+
+void writeCanvas(XmlWriter *xml, const FontImage &image, const PictureNaming &naming)
 {
     const FontScene *scene = image.scene;
     xml->writeStartElement(QLatin1String("canvas"));
     xml->writeRealAttribute(QLatin1String("width"), scene->sceneRect().width());
     xml->writeRealAttribute(QLatin1String("height"), scene->sceneRect().height());
-    xml->writeAttribute(QLatin1String("file"), scene->file);
+    xml->writeAttribute(QLatin1String("file"),
+        projectPictureName(
+            scene->file, image.storedFile, naming.projectFolder, naming.relativeForNew));
     xml->writeIntAttribute(QLatin1String("key"), image.number);
     xml->writeIntAttribute(QLatin1String("secury"), scene->encryptionKey);
     xml->writeIntAttribute(QLatin1String("filter"), scene->filter);
@@ -79,8 +88,8 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder,
 
     auto image = std::make_unique<FontImage>();
     image->number = number;
-    image->file
-        = QFileInfo(file.isEmpty() ? QString() : QDir(projectFolder).absoluteFilePath(file));
+    image->file = QFileInfo(findProjectPicture(file, projectFolder));
+    image->storedFile = file;
     image->scene = createScene(number, encryptionKey, filter, image->file);
     loadCanvas(xml, image->scene);
     if (!fontFamily.isEmpty()) {
@@ -94,13 +103,17 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder,
 
 } // namespace
 
-void writeZafProject(QIODevice *device, const FontImageList &images)
+void writeZafProject(QIODevice *device, const FontImageList &images, const QString &projectFolder)
 {
-    device->write(zafProjectDocument(images));
+    device->write(zafProjectDocument(images, projectFolder));
 }
 
-QByteArray zafProjectDocument(const FontImageList &images)
+QByteArray zafProjectDocument(const FontImageList &images, const QString &projectFolder)
 {
+    QStringList storedNames;
+    for (const auto &entry : images)
+        storedNames.append(entry.second->storedFile);
+    const PictureNaming naming { projectFolder, namesNewPicturesRelative(storedNames) };
     QByteArray document;
     XmlWriter xml(&document);
     xml.setAutoFormatting(true);
@@ -108,7 +121,7 @@ QByteArray zafProjectDocument(const FontImageList &images)
     xml.writeDTD(kDocumentType);
     xml.writeStartElement(QLatin1String("scenes"));
     for (const auto &entry : images)
-        writeCanvas(&xml, *entry.second);
+        writeCanvas(&xml, *entry.second, naming);
     xml.writeEndDocument();
     return document;
 }
@@ -148,6 +161,17 @@ void readScenes(QXmlStreamReader *xml, const QString &projectFolder,
         else
             xml->skipCurrentElement();
     }
+}
+
+QStringList missingFontPictures(const FontImageList &images)
+{
+    QStringList missing;
+    for (const auto &entry : images) {
+        const FontImage &image = *entry.second;
+        if (!image.storedFile.isEmpty() && !image.file.exists())
+            missing.append(image.storedFile);
+    }
+    return missing;
 }
 
 bool loadCanvas(QXmlStreamReader *xml, FontScene *scene)

@@ -33,7 +33,8 @@ bool ZafWorkspace::saveFile(const QString &fileName)
     // Written beside the old file and swapped in at the end: an interrupted or failed save
     // leaves the old project whole.
     QString error;
-    if (writeWholeFile(fileName, zafProjectDocument(fontImages), &error)) {
+    if (writeWholeFile(
+            fileName, zafProjectDocument(fontImages, QFileInfo(fileName).absolutePath()), &error)) {
         setCurrentFile(fileName);
         emit inStepWithFile();
         Prompt::current().information(m_dialogParent, tr("提示"), tr("保存成功"));
@@ -95,6 +96,12 @@ bool ZafWorkspace::loadFile(const QString &fileName)
     }
     reportDefaults(
         fileName, checkZafDocument(document), error.sound ? 0 : error.line, error.column);
+    if (const QStringList missing = missingFontPictures(fontImages); !missing.isEmpty())
+        Prompt::current().warning(m_dialogParent, tr("提示"),
+            tr("工程文件 %1 中的这些图片找不到，原来的位置和工程的 images 文件夹里都没有：\n%2\n"
+               "这些字库图片显示为空白；请把图片放回原处或放进 images 文件夹，再重新打开工程。")
+                .arg(QDir::toNativeSeparators(fileName),
+                    QDir::toNativeSeparators(missing.join(QLatin1Char('\n')))));
     emit inStepWithFile();
     return true;
 }

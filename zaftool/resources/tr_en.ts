@@ -510,6 +510,14 @@ Only what comes before the damage was loaded.</translation>
 The rest is loaded; saving writes what is loaded now.</translation>
     </message>
     <message>
+        <source>工程文件 %1 中的这些图片找不到，原来的位置和工程的 images 文件夹里都没有：
+%2
+这些字库图片显示为空白；请把图片放回原处或放进 images 文件夹，再重新打开工程。</source>
+        <translation>These pictures of the project file %1 are not found, neither where it names them nor in the project&apos;s images folder:
+%2
+Their font images show blank; put the pictures back, or into the images folder, and open the project again.</translation>
+    </message>
+    <message>
         <source>错误！</source>
         <translation>error!</translation>
     </message>
