@@ -471,6 +471,61 @@ The icons and title images were drawn for this project by its own drawing progra
     </message>
 </context>
 <context>
+    <name>TouchCheck</name>
+    <message>
+        <source>page %1, area at (%2, %3)</source>
+        <translation>第 %1 页，位于 (%2, %3) 的触控区</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no whole pixel; its record spans none</source>
+        <translation>其大小 %1 x %2 不足一个完整像素；其记录不覆盖任何像素</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no pixel; the touch file leaves it out</source>
+        <translation>其大小 %1 x %2 不含任何像素；触控文件不会写入它</translation>
+    </message>
+    <message>
+        <source>it reaches outside its page picture of %1 x %2</source>
+        <translation>它超出了 %1 x %2 的页面图片</translation>
+    </message>
+    <message>
+        <source>it lies wholly outside its page picture of %1 x %2</source>
+        <translation>它完全位于 %1 x %2 的页面图片之外</translation>
+    </message>
+    <message>
+        <source>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</source>
+        <translation>它完全位于 (%1, %2) 处的触控区之下，模块会先找到那个触控区：它永远不会被触发</translation>
+    </message>
+    <message>
+        <source>it sends the command 0x%1, as the area at (%2, %3) does</source>
+        <translation>它发送命令 0x%1，与 (%2, %3) 处的触控区相同</translation>
+    </message>
+    <message>
+        <source>its picture is %1 x %2 pixels; the project's pages are %3 x %4</source>
+        <translation>其图片为 %1 x %2 像素；工程的页面为 %3 x %4</translation>
+    </message>
+    <message>
+        <source>the start page %1 does not exist</source>
+        <translation>起始页 %1 不存在</translation>
+    </message>
+    <message>
+        <source>it jumps to page %1, which does not exist</source>
+        <translation>它跳转到不存在的第 %1 页</translation>
+    </message>
+    <message>
+        <source>its pressed look is page %1, which does not exist</source>
+        <translation>它的按压效果页为不存在的第 %1 页</translation>
+    </message>
+    <message>
+        <source>no jump from the start page %1 leads here</source>
+        <translation>从起始页 %1 出发没有任何跳转能到达此页</translation>
+    </message>
+</context>
+<context>
     <name>TouchPages</name>
     <message>
         <source>Page %1, area at (%2, %3): </source>

@@ -452,6 +452,61 @@
     </message>
 </context>
 <context>
+    <name>TouchCheck</name>
+    <message>
+        <source>page %1, area at (%2, %3)</source>
+        <translation>page %1, area at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no whole pixel; its record spans none</source>
+        <translation>its size %1 x %2 holds no whole pixel; its record spans none</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no pixel; the touch file leaves it out</source>
+        <translation>its size %1 x %2 holds no pixel; the touch file leaves it out</translation>
+    </message>
+    <message>
+        <source>it reaches outside its page picture of %1 x %2</source>
+        <translation>it reaches outside its page picture of %1 x %2</translation>
+    </message>
+    <message>
+        <source>it lies wholly outside its page picture of %1 x %2</source>
+        <translation>it lies wholly outside its page picture of %1 x %2</translation>
+    </message>
+    <message>
+        <source>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</source>
+        <translation>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</translation>
+    </message>
+    <message>
+        <source>it sends the command 0x%1, as the area at (%2, %3) does</source>
+        <translation>it sends the command 0x%1, as the area at (%2, %3) does</translation>
+    </message>
+    <message>
+        <source>its picture is %1 x %2 pixels; the project's pages are %3 x %4</source>
+        <translation>its picture is %1 x %2 pixels; the project's pages are %3 x %4</translation>
+    </message>
+    <message>
+        <source>the start page %1 does not exist</source>
+        <translation>the start page %1 does not exist</translation>
+    </message>
+    <message>
+        <source>it jumps to page %1, which does not exist</source>
+        <translation>it jumps to page %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>its pressed look is page %1, which does not exist</source>
+        <translation>its pressed look is page %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>no jump from the start page %1 leads here</source>
+        <translation>no jump from the start page %1 leads here</translation>
+    </message>
+</context>
+<context>
     <name>TouchPages</name>
     <message>
         <source>Page %1, area at (%2, %3): </source>
