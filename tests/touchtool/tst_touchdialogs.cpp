@@ -90,9 +90,10 @@ private slots:
     void previewStartFixesAreas();
     void previewStartPage_data();
     void previewStartPage();
-    void previewPressJumps();
+    void previewJumpsOnRelease_data();
+    void previewJumpsOnRelease();
     void previewPressedLookWhileHeld();
-    void previewJumpShowsPressedLookOfTarget();
+    void previewPressedLookThenJump();
     void previewMissingPagesChangeNothing();
     void previewEndRestoresAreas_data();
     void previewEndRestoresAreas();
@@ -509,8 +510,19 @@ void TestTouchDialogs::previewStartPage()
     dialog.close();
 }
 
-void TestTouchDialogs::previewPressJumps()
+void TestTouchDialogs::previewJumpsOnRelease_data()
 {
+    QTest::addColumn<QPointF>("releasedAt");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("let go on the area") << QPointF(14, 6) << 3;
+    QTest::newRow("let go off the area") << QPointF(30, 20) << 0;
+}
+
+// As on the module, a touch acts when the finger lifts, and not when it slid off the area.
+void TestTouchDialogs::previewJumpsOnRelease()
+{
+    QFETCH(QPointF, releasedAt);
+    QFETCH(int, shown);
     makePages({ 0, 3 });
     PageScene *head = m_pages[0]->scene;
     addArea(head, QPointF(4, 4), QSizeF(12, 12), 3);
@@ -524,9 +536,12 @@ void TestTouchDialogs::previewPressJumps()
     QWidget *viewport = dialog.view()->viewport();
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(10, 10));
-    QCOMPARE(dialog.view()->scene(), m_pages[3]->scene);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(10, 10));
-    QCOMPARE(dialog.view()->scene(), m_pages[3]->scene);
+    QCOMPARE(dialog.view()->scene(), head);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(releasedAt));
+    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
+    // A press elsewhere afterwards does not make up for the jump.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(40, 28));
+    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
     // The press drew no area and left no grab behind on the page it came from.
     QCOMPARE(m_pages[3]->scene->selectedItems().size(), 0);
     QVERIFY(!head->mouseGrabberItem());
@@ -568,10 +583,13 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
     dialog.close();
 }
 
-void TestTouchDialogs::previewJumpShowsPressedLookOfTarget()
+// An area that jumps and has a pressed look shows the look while held, then jumps; the
+// areas of the page it jumps to are not drawn pressed.
+void TestTouchDialogs::previewPressedLookThenJump()
 {
     makePages({ 0, 3, 5 }, 5);
-    addArea(m_pages[0]->scene, QPointF(4, 4), QSizeF(12, 12), 3, 5);
+    PageScene *head = m_pages[0]->scene;
+    addArea(head, QPointF(4, 4), QSizeF(12, 12), 3, 5);
     PageScene *target = m_pages[3]->scene;
     addArea(target, QPointF(20, 10), QSizeF(10, 10), -1, 5);
 
@@ -584,9 +602,11 @@ void TestTouchDialogs::previewJumpShowsPressedLookOfTarget()
     const QPoint at = dialog.view()->mapFromScene(10, 10);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QCOMPARE(dialog.view()->scene(), target);
-    QCOMPARE(pixelOf(target, QPoint(25, 15)), kAnimationColour);
+    QCOMPARE(dialog.view()->scene(), head);
+    QCOMPARE(pixelOf(head, QPoint(10, 10)), kAnimationColour);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(dialog.view()->scene(), target);
+    QVERIFY(!ProjectInfo::instance()->animationPressed());
     QCOMPARE(pixelOf(target, QPoint(25, 15)), kPageColour);
     dialog.close();
 }

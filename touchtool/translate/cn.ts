@@ -47,8 +47,8 @@
         <translation>preview</translation>
     </message>
     <message>
-        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
-        <translation>像在模块上一样按下触控区：跳转到其页面，按住时显示按压效果。关闭此窗口或按 Esc 结束预览。</translation>
+        <source>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</source>
+        <translation>像在模块上一样按下触控区：按住时显示按压效果，松开时跳转到其页面。关闭此窗口或按 Esc 结束预览。</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@
         <translation>preview</translation>
     </message>
     <message>
-        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
-        <translation>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</translation>
+        <source>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</source>
+        <translation>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</translation>
     </message>
 </context>
 <context>
