@@ -80,6 +80,14 @@
         <source>The page flow could not be laid out: %1</source>
         <translation>无法排布页面流程：%1</translation>
     </message>
+    <message>
+        <source>whole flow</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Show the whole page flow. Ctrl and the wheel zoom.</source>
+        <translation>显示整个页面流程。按住 Ctrl 滚动滚轮可缩放。</translation>
+    </message>
 </context>
 <context>
     <name>FrmPicSelect</name>

@@ -80,6 +80,14 @@
         <source>The page flow could not be laid out: %1</source>
         <translation>The page flow could not be laid out: %1</translation>
     </message>
+    <message>
+        <source>whole flow</source>
+        <translation>whole flow</translation>
+    </message>
+    <message>
+        <source>Show the whole page flow. Ctrl and the wheel zoom.</source>
+        <translation>Show the whole page flow. Ctrl and the wheel zoom.</translation>
+    </message>
 </context>
 <context>
     <name>FrmPicSelect</name>
