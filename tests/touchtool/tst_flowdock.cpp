@@ -36,6 +36,7 @@ private slots:
     void followsLanguage();
     void zoomStaysUntilFitted();
     void fittedReadablyWhenShown();
+    void labelsFollowLanguage();
 
 private:
     void openExample();
@@ -281,6 +282,24 @@ void TestFlowDock::fittedReadablyWhenShown()
     QVERIFY(dock->isHidden());
     dock->toggleViewAction()->trigger();
     QTRY_VERIFY(qFuzzyCompare(flowScale(), fitted));
+}
+
+// The words in the boxes follow the language switch, also when they are drawn later.
+void TestFlowDock::labelsFollowLanguage()
+{
+    openExample();
+    showWindow();
+    const QImage english = flowPicture();
+    m_window->switchLanguage();
+    QTest::qWait(500); // the dock lays the flow out again a moment later
+    const QImage chinese = flowPicture();
+    QVERIFY(chinese != english);
+    m_window->switchLanguage();
+    QTest::qWait(500);
+    QCOMPARE(flowPicture(), english);
+    m_window->switchLanguage();
+    QTest::qWait(500);
+    QCOMPARE(flowPicture(), chinese);
 }
 
 QTEST_MAIN(TestFlowDock)
