@@ -6,8 +6,10 @@
 
 // The edit and zoom commands of a drawing window, the same in both tools: object names,
 // icons, shortcuts and slots. `window` has the action members and the slots named here;
-// undo and redo go to `undoStack`. Each window gives them its own texts.
-template <class Window> void setupEditActions(Window *window, QUndoStack *undoStack)
+// undo and redo go to `undoStack`, a QUndoStack or a QUndoGroup (its active stack). Each
+// window gives them its own texts.
+template <class Window, class UndoHistory>
+void setupEditActions(Window *window, UndoHistory *undoStack)
 {
     window->actionDelete = makeAction(
         window, "actionDelete", ":/icons/delete.png", &Window::deleteItem, QKeySequence::Delete);
@@ -18,9 +20,9 @@ template <class Window> void setupEditActions(Window *window, QUndoStack *undoSt
     window->actionPaste = makeAction(
         window, "actionPaste", ":/icons/paste.png", &Window::on_paste, QKeySequence::Paste);
     window->actionUndo = makeAction(window, "actionUndo", ":/icons/undo.png", QKeySequence::Undo);
-    QObject::connect(window->actionUndo, &QAction::triggered, undoStack, &QUndoStack::undo);
+    QObject::connect(window->actionUndo, &QAction::triggered, undoStack, &UndoHistory::undo);
     window->actionRedo = makeAction(window, "actionRedo", ":/icons/redo.png", QKeySequence::Redo);
-    QObject::connect(window->actionRedo, &QAction::triggered, undoStack, &QUndoStack::redo);
+    QObject::connect(window->actionRedo, &QAction::triggered, undoStack, &UndoHistory::redo);
     window->actionZoomIn
         = makeAction(window, "actionZoomIn", ":/icons/zoomin.png", &Window::zoomIn);
     window->actionZoomOut

@@ -1,5 +1,6 @@
 #include "dlgnewpro.h"
 
+#include "dialogfolder.h"
 #include "prompt.h"
 
 #include <QComboBox>
@@ -44,15 +45,17 @@ DlgNewPro::DlgNewPro(QWidget *parent)
     for (QLabel *tip : { tip1, tip2 })
         tip->setStyleSheet(QStringLiteral("color:red;font:14px;"));
 
-    auto *btnOk = new QPushButton(tr("OK"), this);
+    auto *btnOk = new QPushButton(tr("&OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    auto *btnCancel = new QPushButton(tr("cancel"), this);
+    auto *btnCancel = new QPushButton(tr("&cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
 
     auto *pathRow = new QHBoxLayout;
-    pathRow->addWidget(new QLabel(tr("path"), this));
+    auto *pathLabel = new QLabel(tr("&path"), this);
+    pathLabel->setBuddy(m_path);
+    pathRow->addWidget(pathLabel);
     pathRow->addWidget(m_path);
     pathRow->addWidget(btnSelectPath);
     auto *buttons = new QHBoxLayout;
@@ -74,16 +77,17 @@ DlgNewPro::DlgNewPro(QWidget *parent)
 void DlgNewPro::on_btnSelectPath_clicked()
 {
     const QString path = Prompt::current().getExistingDirectory(
-        this, tr("change project path"), QStringLiteral("../"));
-    if (!path.isEmpty())
-        m_path->setText(path);
+        this, tr("change project path"), dialogStartFolder());
+    if (path.isEmpty())
+        return;
+    rememberDialogFolder(path);
+    m_path->setText(path);
 }
 
 void DlgNewPro::on_btnOk_clicked()
 {
     if (m_path->text().isEmpty()) {
-        Prompt::current().information(
-            this, tr("project path can't null"), tr("please select project"));
+        Prompt::current().warning(this, tr("project path can't null"), tr("please select project"));
         return;
     }
     // The folder named, typed or chosen, with or without a closing slash; never its parent.

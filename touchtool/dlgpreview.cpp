@@ -17,9 +17,9 @@ DlgPreview::DlgPreview(QWidget *parent)
     resize(1000, 600);
     m_view = new QGraphicsView(this);
     m_view->setObjectName(QStringLiteral("graphicsView"));
-    m_hint = new QLabel(tr("Press a touch area as on the module: it jumps to its page and "
-                           "shows its pressed look while held. Close this window or press Esc "
-                           "to end the preview."),
+    m_hint = new QLabel(tr("Press a touch area as on the module: it shows its pressed look "
+                           "while held and jumps to its page when let go. Close this window or "
+                           "press Esc to end the preview."),
         this);
     m_hint->setObjectName(QStringLiteral("lbl_hint"));
     m_hint->setWordWrap(true);
@@ -53,6 +53,7 @@ void DlgPreview::start(const PageMap &pages, int page)
     }
     ProjectInfo *info = ProjectInfo::instance();
     info->setAnimationPressed(false);
+    info->holdJump(-1, QRectF());
     info->setPreviewRunning(true);
     info->pages = m_pages;
     m_running = true;
@@ -64,8 +65,8 @@ void DlgPreview::jumpToPage(int page)
     const auto target = m_pages.constFind(page);
     if (target == m_pages.constEnd())
         return;
-    // The pressed area grabbed the mouse of the page it sits on; the release goes to the new
-    // page, so the grab would outlive the press and catch the next press on the old page.
+    // Should the pressed area still hold the mouse of the page it sits on, the grab would
+    // outlive the press and catch the next press on that page.
     if (QGraphicsScene *old = m_view->scene()) {
         if (QGraphicsItem *grabber = old->mouseGrabberItem())
             grabber->ungrabMouse();
@@ -111,6 +112,7 @@ void DlgPreview::stop()
     ProjectInfo *info = ProjectInfo::instance();
     info->setPreviewRunning(false);
     info->setAnimationPressed(false);
+    info->holdJump(-1, QRectF());
     // The pages may be deleted once the preview is over; nobody may reach them through here.
     info->pages.clear();
     qCDebug(touchLog) << "preview closed";

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// The recently opened projects, one button each, from the record file.
+// The recently opened projects, one button each: the user's own list, then those of the
+// record file it does not hold.
 class DlgProRecord : public QDialog
 {
     Q_OBJECT
@@ -13,4 +14,8 @@ public:
 
 signals:
     void openProject(const QString &fileName);
+
+private:
+    // The first four lines of `recordFile`, made empty when it is missing.
+    QStringList readRecord(const QString &recordFile);
 };

@@ -1,5 +1,6 @@
 #include "flowdock.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsItem>
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "eventpoints.h"
 #include "pagescene.h"
@@ -44,6 +47,13 @@ private:
 namespace {
 
 constexpr int refreshDelay = 300; // ms
+// Kept free around a fitted flow, so that rounding brings up no scroll bar.
+constexpr int fitMargin = 2;
+
+QSizeF roomIn(const QGraphicsView *view)
+{
+    return QSizeF(view->viewport()->size()) - QSizeF(2 * fitMargin, 2 * fitMargin);
+}
 
 } // namespace
 
@@ -55,13 +65,28 @@ FlowDock::FlowDock(TouchWorkspace *workspace, QWidget *parent)
     m_scene = new QGraphicsScene(this);
     m_item = new FlowGraphItem;
     m_scene->addItem(m_item);
-    flowView = new QGraphicsView(m_scene, this);
+    auto *body = new QWidget(this);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QToolBar(body);
+    bar->setObjectName(QStringLiteral("flowToolBar"));
+    actionFitFlow = bar->addAction(QString(), this, &FlowDock::fitWholeFlow);
+    actionFitFlow->setObjectName(QStringLiteral("actionFitFlow"));
+    layout->addWidget(bar);
+    flowView = new QGraphicsView(m_scene, body);
     flowView->setObjectName(QStringLiteral("flowView"));
     flowView->setRenderHint(QPainter::Antialiasing);
     flowView->setRenderHint(QPainter::SmoothPixmapTransform);
     installViewNavigation(flowView);
     flowView->viewport()->installEventFilter(this);
-    setWidget(flowView);
+    layout->addWidget(flowView, 1);
+    setWidget(body);
+    // Shown again, the flow is fitted again: it may have changed a lot while hidden.
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            fitReadably();
+    });
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -86,6 +111,8 @@ QPointF FlowDock::pageCentre(int number) const
 void FlowDock::retranslateUi()
 {
     setWindowTitle(tr("page flow"));
+    actionFitFlow->setText(tr("whole flow"));
+    actionFitFlow->setToolTip(tr("Show the whole page flow. Ctrl and the wheel zoom."));
     updateToolTip();
     // The boxes are as wide as their words in the language shown.
     m_dot.clear();
@@ -130,7 +157,9 @@ void FlowDock::refresh()
     m_item->setFlow(&m_flow, &m_layout, shown);
     m_scene->setSceneRect(m_item->boundingRect());
     updateToolTip();
-    fitView();
+    // A zoom of the user's own stays while the flow changes under it.
+    if (asFitted())
+        refit();
 }
 
 FlowThumbnails FlowDock::thumbnails(const QMap<int, QString> &files)
@@ -147,25 +176,70 @@ FlowThumbnails FlowDock::thumbnails(const QMap<int, QString> &files)
     return thumbnails;
 }
 
-// The whole flow in the view, never larger than drawn: small thumbnails blown up blur.
-void FlowDock::fitView()
+// Never larger than drawn: small thumbnails blown up blur.
+void FlowDock::fitWholeFlow()
 {
-    flowView->resetTransform();
+    m_whole = true;
     const QRectF rect = m_scene->sceneRect();
     if (rect.isEmpty())
         return;
-    const QSizeF room = flowView->viewport()->size();
-    const double scale
-        = qMin(1.0, qMin(room.width() / rect.width(), room.height() / rect.height()));
+    const QSizeF room = roomIn(flowView);
+    showAt(qMin(1.0, qMin(room.width() / rect.width(), room.height() / rect.height())), rect);
+}
+
+double FlowDock::readableFit() const
+{
+    const QRectF rect = m_scene->sceneRect();
+    if (rect.isEmpty())
+        return 1;
+    const QSizeF room = roomIn(flowView);
+    const double whole = qMin(room.width() / rect.width(), room.height() / rect.height());
+    return whole >= readableScale ? qMin(1.0, whole) : readableScale;
+}
+
+void FlowDock::fitReadably()
+{
+    m_whole = false;
+    const double scale = readableFit();
+    QRectF centre = m_scene->sceneRect();
+    // Too large to read whole: the page the module starts on.
+    if (scale == readableScale) {
+        for (const FlowNodePlace &node : qAsConst(m_layout.nodes)) {
+            if (node.page == m_flow.start)
+                centre = node.box.translated(flowMargin, flowMargin);
+        }
+    }
+    showAt(scale, centre);
+}
+
+void FlowDock::showAt(double scale, const QRectF &centre)
+{
+    flowView->resetTransform();
     flowView->scale(scale, scale);
-    flowView->centerOn(rect.center());
+    if (!centre.isEmpty())
+        flowView->centerOn(centre.center());
+    m_fitted = flowView->transform();
+}
+
+void FlowDock::refit()
+{
+    if (m_whole)
+        fitWholeFlow();
+    // Where the user scrolled to stays, as long as the scale does.
+    else if (readableFit() != flowView->transform().m11())
+        fitReadably();
+}
+
+bool FlowDock::asFitted() const
+{
+    return flowView->transform() == m_fitted;
 }
 
 bool FlowDock::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == flowView->viewport()) {
-        if (event->type() == QEvent::Resize)
-            fitView();
+        if (event->type() == QEvent::Resize && asFitted())
+            QTimer::singleShot(0, this, &FlowDock::refit);
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QPointF at

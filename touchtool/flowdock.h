@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QTransform>
 
 #include "flowlayout.h"
 #include "flowpicture.h"
 #include "pageflow.h"
 
+class QAction;
 class QGraphicsScene;
 class QGraphicsView;
 class QTimer;
@@ -19,7 +21,8 @@ class FlowGraphItem;
 // The page flow of the open project, laid out by Graphviz as lumo flow lays it out: one box
 // per page with its thumbnail, the jumps of the areas with their commands, pressed looks
 // dashed, pages no jump from the start page reaches in red. A double click on a page asks
-// for that page to be shown.
+// for that page to be shown. Ctrl and the wheel zoom; shown, or laid out anew, the flow is
+// fitted into the dock, but never so small that its words cannot be read.
 class FlowDock : public QDockWidget
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     explicit FlowDock(TouchWorkspace *workspace, QWidget *parent = nullptr);
 
     QGraphicsView *flowView = nullptr;
+    QAction *actionFitFlow = nullptr; // the whole flow in the dock, however small
 
     // The flow shown; its layout and the page boxes in the view's scene, offset by the
     // margin (flowMargin).
@@ -40,12 +44,20 @@ public:
 
     void retranslateUi();
 
+    // The smallest scale at which the words of the flow can still be read.
+    static constexpr double readableScale = 0.9;
+
 public slots:
     // Lays the flow out again a moment later: a drag or a typed command changes the project
     // at every step, and Graphviz takes its time.
     void scheduleRefresh();
     // Lays the flow out again now, when the project's pages or areas changed since.
     void refresh();
+    // The whole flow in the view, never larger than drawn.
+    void fitWholeFlow();
+    // The whole flow in the view where it can be read so, else from its start page at the
+    // smallest scale that can be read; never larger than drawn.
+    void fitReadably();
 
 signals:
     // Page `number` was double-clicked; it exists.
@@ -61,7 +73,14 @@ private:
         QImage image;
     };
     FlowThumbnails thumbnails(const QMap<int, QString> &files);
-    void fitView();
+    // Scales the view by `scale` about the middle of `centre`'s box, or of the whole flow.
+    void showAt(double scale, const QRectF &centre);
+    // The scale of fitReadably in the view as it is now.
+    double readableFit() const;
+    // Fits the flow again as it was fitted last, the whole flow or readably.
+    void refit();
+    // Whether the view is as the dock fitted it last: the user has not zoomed since.
+    bool asFitted() const;
     void updateToolTip();
 
     TouchWorkspace *m_ws;
@@ -73,4 +92,6 @@ private:
     QString m_dot; // of the flow shown, to tell whether anything changed
     QMap<int, QString> m_files; // page pictures shown
     QHash<QString, Thumbnail> m_thumbnails; // by picture file, read once while unchanged
+    QTransform m_fitted; // the view's transform as the dock fitted it last
+    bool m_whole = false; // fitted last as the whole flow, else readably
 };

@@ -37,9 +37,9 @@ FrmPicSelect::FrmPicSelect(const PageMap &pages, int who, QWidget *parent)
     m_grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(pictures);
 
-    auto *btnOk = new QPushButton(tr("OK"), this);
+    auto *btnOk = new QPushButton(tr("&OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    auto *btnCancel = new QPushButton(tr("Cancel"), this);
+    auto *btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -48,6 +49,15 @@ namespace {
 
 bool chinese = false;
 
+// How long a note of what a command did stays in the status bar.
+constexpr int noticeTime = 8000; // ms
+
+// Whether the catalogues installed show the window's texts in Chinese.
+bool catalogueShowsChinese()
+{
+    return QCoreApplication::translate("MainWindow", "new") != QLatin1String("new");
+}
+
 // The switch looks for the catalogue in the working directory, as the module's tool chain
 // keeps it there; the copy inside the program serves when it is not there.
 bool loadSwitchCatalogue(QTranslator *translator, const QString &name)
@@ -75,20 +85,24 @@ MainWindow::MainWindow(QWidget *parent)
 {
     m_ws->setDialogParent(this);
     m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
-    m_unsaved = new UnsavedWork(m_ws, &m_undoStack, this, this);
+    m_unsaved = new UnsavedWork(m_ws, this, this);
+    m_language = new QTranslator(this);
     setupFrame();
     setupUi();
     setupKeys();
-    retranslateUi();
+    // Started in English, the dialogs written in Chinese need the English catalogue too.
+    setLanguage(catalogueShowsChinese());
     connectWorkspace();
     setupDrops();
     fitFrameTo(m_frame->screen()->availableGeometry());
+    // The docks share out their column once the window has its size.
+    QTimer::singleShot(0, this, &MainWindow::fitPropertyColumn);
 
     m_actionTimer = new QTimer(this);
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     m_actionTimer->start(500);
     // A key pressed right after a change must not wait for the timer.
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateActions);
+    connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     // A project named on the command line opens at once.
     const QString file = fileArgument(QStringLiteral(".hmi"));
@@ -98,8 +112,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // Commands refer to the areas of the pages, which go with the workspace.
-    m_undoStack.clear();
+    QCoreApplication::removeTranslator(m_language);
     graphicsView->setScene(nullptr);
     QCoreApplication::processEvents();
     // The workspace is deleted with this window's children, when this window is no longer
@@ -129,6 +142,16 @@ bool MainWindow::chineseActive()
     return chinese;
 }
 
+QUndoStack *MainWindow::undoStack() const
+{
+    return m_ws->undoGroup()->activeStack();
+}
+
+QUndoGroup *MainWindow::undoGroup() const
+{
+    return m_ws->undoGroup();
+}
+
 bool MainWindow::isModified() const
 {
     return m_unsaved->isModified();
@@ -137,14 +160,22 @@ bool MainWindow::isModified() const
 void MainWindow::fitFrameTo(const QRect &available)
 {
     fitWindowToScreen(m_frame, available, QSize(1400, 860));
+    fitPropertyColumn();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_frame && event->type() == QEvent::Close && !m_unsaved->maySetAside()) {
-        event->ignore();
-        return true;
+    if (watched == m_frame && event->type() == QEvent::Close) {
+        if (!m_unsaved->maySetAside()) {
+            event->ignore();
+            return true;
+        }
+        // Let go unsaved, the project leaves its folder as it was saved.
+        m_ws->discardUnsavedPictures();
     }
+    if (graphicsView && watched == graphicsView->viewport() && event->type() == QEvent::Resize
+        && m_scene && graphicsView->transform() == m_wholePage)
+        QTimer::singleShot(0, this, &MainWindow::showWholePage);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -173,7 +204,6 @@ void MainWindow::openDroppedProject(const QString &fileName)
 {
     if (!m_unsaved->maySetAside())
         return;
-    m_undoStack.clear();
     m_ws->openAndRecord(fileName);
     updateCaption();
 }
@@ -182,7 +212,6 @@ void MainWindow::connectWorkspace()
 {
     connect(m_ws, &TouchWorkspace::pageShown, this, &MainWindow::showPage);
     connect(m_ws, &TouchWorkspace::sceneCreated, this, &MainWindow::connectScene);
-    connect(m_ws, &TouchWorkspace::pagesAboutToBeDropped, &m_undoStack, &QUndoStack::clear);
     connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::writeTable);
     connect(m_ws, &TouchWorkspace::statusChanged, lbl_status, &QLabel::setText);
     connect(m_ws, &TouchWorkspace::newProjectRequested, this, &MainWindow::newPro);
@@ -190,7 +219,9 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::statusChanged, this, &MainWindow::updateCaption);
     connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::updateCaption);
     connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateCaption);
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
+    connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::itemSelected);
+    connect(m_ws, &TouchWorkspace::notice, this,
+        [this](const QString &text) { statusBar()->showMessage(text, noticeTime); });
 }
 
 void MainWindow::connectScene(PageScene *scene)
@@ -202,7 +233,7 @@ void MainWindow::connectScene(PageScene *scene)
         [this](QGraphicsItem *item) { itemShow(item ? item : editedArea()); });
     connect(scene, &DrawScene::itemResize, this, [this](QGraphicsItem *item) { itemShow(item); });
     connect(scene, &DrawScene::itemSettled, this, &MainWindow::itemShow);
-    recordSceneChanges(scene, &m_undoStack, RecordedChanges::Shapes);
+    recordSceneChanges(scene, scene->undoStack(), RecordedChanges::Shapes);
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
 }
 
@@ -215,8 +246,10 @@ void MainWindow::showPage(int, PageScene *scene)
         m_tool = m_scene->mode();
     m_scene = scene;
     graphicsView->setScene(scene);
-    if (scene)
+    if (scene) {
         scene->setMode(m_tool);
+        showWholePage();
+    }
     itemSelected();
     // The drawing tools work as soon as a page shows, not at the next timer tick.
     updateActions();
@@ -226,12 +259,9 @@ void MainWindow::newPro()
 {
     if (!m_unsaved->maySetAside())
         return;
+    // The project open stays open until the new one is made.
     DlgNewPro dialog(this);
-    connect(&dialog, &DlgNewPro::sendData, this,
-        [this](const QString &size, const QString &pixmap, const QString &path) {
-            m_undoStack.clear();
-            m_ws->createPro(size, pixmap, path);
-        });
+    connect(&dialog, &DlgNewPro::sendData, m_ws, &TouchWorkspace::createPro);
     dialog.exec();
 }
 
@@ -255,20 +285,22 @@ void MainWindow::getHmiConfig()
 
 void MainWindow::switchLanguage()
 {
-    QTranslator translator;
-    if (chinese) {
-        actionLanguage->setIcon(QIcon(QStringLiteral("://icons/en.png")));
-        chinese = false;
-        loadSwitchCatalogue(&translator, QStringLiteral("en.qm"));
-    } else {
-        actionLanguage->setIcon(QIcon(QStringLiteral("://icons/cn.png")));
-        chinese = true;
-        loadSwitchCatalogue(&translator, QStringLiteral("cn.qm"));
-    }
+    setLanguage(!chinese);
+}
+
+void MainWindow::setLanguage(bool toChinese)
+{
+    chinese = toChinese;
+    actionLanguage->setIcon(
+        QIcon(chinese ? QStringLiteral("://icons/cn.png") : QStringLiteral("://icons/en.png")));
+    // Installed last, the catalogue is asked first: messages, dialogs and the page flow drawn
+    // later speak the language chosen too, whatever the start-up installed.
+    QCoreApplication::removeTranslator(m_language);
+    if (loadSwitchCatalogue(
+            m_language, chinese ? QStringLiteral("cn.qm") : QStringLiteral("en.qm")))
+        QCoreApplication::installTranslator(m_language);
     setToolkitChinese(chinese);
-    QCoreApplication::installTranslator(&translator);
     retranslateUi();
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void MainWindow::openRecord()
@@ -282,11 +314,8 @@ void MainWindow::openProjectFile(const QString &fileName)
 {
     if (!m_unsaved->maySetAside())
         return;
-    m_undoStack.clear();
-    m_ws->openByPath(fileName);
-    // The label names the project that is open, whichever way it was opened.
-    if (!m_ws->projectFile.isEmpty())
-        lbl_status->setText(m_ws->projectFile);
+    // Recorded as the open command records it, so that the recent projects are all there.
+    m_ws->openAndRecord(fileName);
     updateCaption();
 }
 
@@ -313,6 +342,7 @@ void MainWindow::previewFromHead()
 void MainWindow::saveOpenRecord(const QString &path)
 {
     ::saveOpenRecord(this, path);
+    recordRecentProject(path);
 }
 
 void MainWindow::on_copy()
@@ -324,20 +354,20 @@ void MainWindow::on_copy()
 void MainWindow::on_paste()
 {
     if (m_scene)
-        pasteShapes(m_scene, &m_undoStack);
+        pasteShapes(m_scene, m_scene->undoStack());
 }
 
 void MainWindow::on_cut()
 {
     if (m_scene)
-        cutShapes(m_scene, &m_undoStack);
+        cutShapes(m_scene, m_scene->undoStack());
 }
 
 void MainWindow::deleteItem()
 {
     if (!m_scene || m_scene->selectedItems().isEmpty())
         return;
-    m_undoStack.push(new RemoveShapeCommand(m_scene));
+    m_scene->undoStack()->push(new RemoveShapeCommand(m_scene));
 }
 
 void MainWindow::zoomIn()
@@ -363,6 +393,17 @@ void MainWindow::selectAll()
 void MainWindow::fitPage()
 {
     fitPageInView(graphicsView);
+}
+
+void MainWindow::showWholePage()
+{
+    if (!m_scene)
+        return;
+    fitPageInView(graphicsView);
+    // A small page is not blown up: it shows at its own size, sharp.
+    if (graphicsView->transform().m11() > 1)
+        graphicsView->resetTransform();
+    m_wholePage = graphicsView->transform();
 }
 
 void MainWindow::addShape()
@@ -602,8 +643,8 @@ void MainWindow::updateActions()
     for (QAction *action :
         { actionZoomIn, actionZoomOut, actionFitPage, actionSelectAll, actionSelect, actionRect })
         action->setEnabled(shown);
-    actionUndo->setEnabled(m_undoStack.canUndo());
-    actionRedo->setEnabled(m_undoStack.canRedo());
+    actionUndo->setEnabled(undoGroup()->canUndo());
+    actionRedo->setEnabled(undoGroup()->canRedo());
     for (QAction *action : alignActions) {
         const AlignMode mode = alignModeOf(action);
         const bool spacing = mode == SpaceHorizontally || mode == SpaceVertically;

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QTransform>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 #include "drawingfwd.h"
@@ -12,6 +14,7 @@ class PageScene;
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QGraphicsItem;
 class QGraphicsView;
 class QLabel;
@@ -23,6 +26,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
 class QToolBar;
+class QTranslator;
 class FlowDock;
 class LineToolBar;
 class Title;
@@ -42,11 +46,14 @@ public:
     ~MainWindow() override;
 
     TouchWorkspace *workspace() const { return m_ws; }
-    QUndoStack *undoStack() { return &m_undoStack; }
+    // The history of the page shown; null while no page is shown.
+    QUndoStack *undoStack() const;
+    // The histories of all pages, the page shown's active.
+    QUndoGroup *undoGroup() const;
     // The frame the user sees, moves and closes; it holds the title bar and this window.
     QWidget *frame() const { return m_frame; }
     PageScene *currentScene() const { return m_scene; }
-    // Whether the language switch last made Chinese active.
+    // Whether Chinese is shown: as the start-up chose, then as the language switch last made.
     static bool chineseActive();
     // Whether the project differs from its saved file.
     bool isModified() const;
@@ -82,6 +89,9 @@ public:
     QLabel *lbl_x = nullptr;
     QLabel *lbl_y = nullptr;
     QLabel *lbl_status = nullptr;
+    // The property panel, in a column of its own above the page flow.
+    QWidget *widgetProperty = nullptr;
+    QDockWidget *dockProperty = nullptr;
 
     QMenu *menuFile = nullptr;
     QMenu *menuEdit = nullptr;
@@ -120,6 +130,7 @@ public:
 
 public slots:
     void showAbout();
+    void setLanguage(bool chinese);
     void newPro();
     void open();
     void save();
@@ -148,6 +159,9 @@ public slots:
     void on_btn_pixNum_clicked();
     void on_btn_cartoon_clicked();
     void addScene(QTableWidgetItem *item);
+    // Shows the whole page, at most at its own size; it stays so as the view is resized
+    // until the user zooms.
+    void showWholePage();
     void imgSelectChange();
     void writeTable();
     void changeItem(const QString &text);
@@ -162,7 +176,8 @@ public slots:
     void updateActions();
 
 protected:
-    // Closing the frame on unsaved work asks first.
+    // Closing the frame on unsaved work asks first; a page shown whole stays whole as the
+    // view's size changes.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -172,8 +187,11 @@ private:
     void setupUi();
     void setupActions();
     void setupToolBars();
+    void setupDocks();
     QWidget *setupPagePanel();
     QWidget *setupPropertyPanel();
+    // The panel's column as wide as its fields need, in the language shown.
+    void fitPropertyColumn();
     void retranslateUi();
     // Keys of the commands; tooltips naming command and keys (again after a language switch).
     void setupKeys();
@@ -186,7 +204,7 @@ private:
     void connectScene(PageScene *scene);
     void showPage(int number, PageScene *scene);
     void showPicSelect(int who);
-    // Opens a project by path (recent projects, command line), without recording it.
+    // Opens a project by path (recent projects, command line) and records it.
     void openProjectFile(const QString &fileName);
     // The touch area the panel edits: the first selected item when it is a rectangle.
     GraphicsRectItem *editedArea() const;
@@ -195,8 +213,9 @@ private:
     QWidget *m_frame = nullptr;
     PageScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next page shown
-    QUndoStack m_undoStack;
     QActionGroup *m_toolGroup = nullptr;
+    QTranslator *m_language = nullptr; // the catalogue of the language shown
+    QTransform m_wholePage; // the view's scale while it shows the whole page
     QTimer *m_actionTimer = nullptr;
     UnsavedWork *m_unsaved = nullptr;
 };

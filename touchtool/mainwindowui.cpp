@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +15,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,26 +84,62 @@ void MainWindow::setupUi()
     setupActions();
     setupToolBars();
 
+    // The page gets the room; the page list and the panel only what they need.
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
     layout->addWidget(setupPagePanel());
     graphicsView = named<QGraphicsView>(central, "graphicsView");
     graphicsView->setRenderHint(QPainter::Antialiasing);
     installViewNavigation(graphicsView);
+    graphicsView->viewport()->installEventFilter(this);
     layout->addWidget(graphicsView, 1);
-    layout->addWidget(setupPropertyPanel());
     setCentralWidget(central);
+    setupDocks();
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+}
+
+void MainWindow::setupDocks()
+{
+    // The panel and the page flow share one column: the fields take what they need at the
+    // top, the flow the rest.
+    dockProperty = named<QDockWidget>(this, "dockProperty");
+    // On a low screen the fields scroll rather than push the window off it.
+    auto *scroll = new QScrollArea(dockProperty);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room to spare goes to the page flow below.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scroll->setWidget(setupPropertyPanel());
+    dockProperty->setWidget(scroll);
+    dockProperty->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dockProperty->setAllowedAreas(Qt::RightDockWidgetArea);
+    dockProperty->setTitleBarWidget(new QWidget(dockProperty));
+    addDockWidget(Qt::RightDockWidgetArea, dockProperty);
 
     dockFlow = new FlowDock(m_ws, this);
     dockFlow->setAllowedAreas(
         Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    addDockWidget(Qt::RightDockWidgetArea, dockFlow);
-    resizeDocks({ dockFlow }, { 320 }, Qt::Horizontal);
+    addDockWidget(Qt::RightDockWidgetArea, dockFlow, Qt::Vertical);
     menuEdit->addSeparator();
     menuEdit->addAction(dockFlow->toggleViewAction());
     connect(dockFlow, &FlowDock::pageActivated, this, &MainWindow::openPage);
     // Areas drawn, moved, resized, pasted or deleted, and undone or redone.
-    connect(&m_undoStack, &QUndoStack::indexChanged, dockFlow, &FlowDock::scheduleRefresh);
+    connect(undoGroup(), &QUndoGroup::indexChanged, dockFlow, &FlowDock::scheduleRefresh);
+}
+
+void MainWindow::fitPropertyColumn()
+{
+    const QSize panel = widgetProperty->sizeHint();
+    // Room for the scroll bar, should the fields have to scroll.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    dockProperty->setMinimumWidth(panel.width() + bar);
+    resizeDocks({ dockProperty }, { panel.width() + bar }, Qt::Horizontal);
+    const int column = dockProperty->height() + dockFlow->height();
+    if (dockFlow->isVisible() && dockWidgetArea(dockFlow) == Qt::RightDockWidgetArea
+        && !dockFlow->isFloating() && column > panel.height())
+        resizeDocks(
+            { dockProperty, dockFlow }, { panel.height(), column - panel.height() }, Qt::Vertical);
 }
 
 void MainWindow::setupActions()
@@ -118,7 +158,7 @@ void MainWindow::setupActions()
     actionCurrent = makeAction(
         this, "actionCurrent", "://icons/current.png", &MainWindow::previewFromCurrent);
     actionHead = makeAction(this, "actionHead", "://icons/head.png", &MainWindow::previewFromHead);
-    setupEditActions(this, &m_undoStack);
+    setupEditActions(this, undoGroup());
     actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
     actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
 
@@ -193,7 +233,7 @@ QWidget *MainWindow::setupPagePanel()
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableWidget->setMinimumWidth(240);
+    tableWidget->setMinimumWidth(200);
     connect(tableWidget, &QTableWidget::itemClicked, this, &MainWindow::addScene);
     connect(tableWidget, &QTableWidget::itemSelectionChanged, this, &MainWindow::imgSelectChange);
     layout->addWidget(tableWidget, 1);
@@ -223,7 +263,7 @@ QWidget *MainWindow::setupPagePanel()
 QWidget *MainWindow::setupPropertyPanel()
 {
     auto *panel = named<QWidget>(this, "widgetProperty");
-    panel->setFixedWidth(300);
+    widgetProperty = panel;
     auto *grid = new QGridLayout(panel);
     lbl_location = named<QLabel>(panel, "lbl_location");
     grid->addWidget(lbl_location, 0, 0, 1, 3);
@@ -291,6 +331,8 @@ QWidget *MainWindow::setupPropertyPanel()
     lbl_status = named<QLabel>(panel, "lbl_status");
     lbl_status->setStyleSheet(QStringLiteral("color:black"));
     lbl_status->setWordWrap(true);
+    // A long project path wraps; it does not widen the panel.
+    lbl_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(lbl_status, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
     return panel;
@@ -342,8 +384,8 @@ void MainWindow::retranslateUi()
     lbl_txth->setText(tr("height:"));
     lbl_pixNum->setText(tr("image to:"));
     lbl_cartoon->setText(tr("animation:"));
-    btn_pixNum->setText(tr("set"));
-    btn_cartoon->setText(tr("set"));
+    btn_pixNum->setText(tr("&set"));
+    btn_cartoon->setText(tr("s&et"));
     lbl_com->setText(tr("command:(0x00-0xFFFF)"));
     lbl_comPrefix->setText(tr("0x:"));
     if (m_ws->projectFile.isEmpty())
@@ -352,4 +394,5 @@ void MainWindow::retranslateUi()
     title->retranslateUi();
     applyToolTips();
     updateCaption();
+    fitPropertyColumn();
 }

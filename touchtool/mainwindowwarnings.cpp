@@ -11,8 +11,8 @@ bool MainWindow::generateDespite(const Findings &warnings)
     texts.title = tr("check before generating");
     texts.intro = tr("The project can be generated, but the module will show these problems. "
                      "Double-click one to see its area.");
-    texts.proceed = tr("generate anyway");
-    texts.cancel = tr("cancel");
+    texts.proceed = tr("&generate anyway");
+    texts.cancel = tr("&cancel");
     FindingsDialog dialog(warnings, texts, this);
     connect(&dialog, &FindingsDialog::findingActivated, m_ws, &TouchWorkspace::showFinding);
     return Prompt::current().runForm(&dialog);

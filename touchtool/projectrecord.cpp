@@ -1,6 +1,7 @@
 #include "projectrecord.h"
 
 #include "prompt.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,10 @@ QString text(const char *source)
     return QCoreApplication::translate("MainWindow", source);
 }
 
+const QString recentKey = QStringLiteral("recentProjects");
+// More than the record file's four: the user's list is the one that follows the user.
+constexpr int mostRecent = 8;
+
 } // namespace
 
 void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordFile)
@@ -24,7 +29,7 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
     QFile in(recordFile);
     if (in.exists()) {
         if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            Prompt::current().information(parent, QString(), text("读取工程记录文件打开失败"));
+            Prompt::current().warning(parent, QString(), text("读取工程记录文件打开失败"));
             return;
         }
         QTextStream stream(&in);
@@ -42,7 +47,7 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
 
     QSaveFile out(recordFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        Prompt::current().information(parent, QString(), text("保存工程记录文件打开失败"));
+        Prompt::current().warning(parent, QString(), text("保存工程记录文件打开失败"));
         return;
     }
     QTextStream stream(&out);
@@ -54,5 +59,23 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
     stream.flush();
     // Qt 5's commit() swaps the file in even when the buffered bytes could not be written.
     if (!out.flush() || !out.commit())
-        Prompt::current().information(parent, QString(), text("保存工程记录文件打开失败"));
+        Prompt::current().warning(parent, QString(), text("保存工程记录文件打开失败"));
+}
+
+void recordRecentProject(const QString &path)
+{
+    QStringList recent = userSettings().value(recentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    userSettings().setValue(recentKey, QVariant(recent.mid(0, mostRecent)));
+}
+
+QStringList recentProjects(const QStringList &recorded, int most)
+{
+    QStringList shown;
+    for (const QString &path : userSettings().value(recentKey).toStringList() + recorded) {
+        if (!path.isEmpty() && !shown.contains(path))
+            shown.append(path);
+    }
+    return shown.mid(0, most);
 }

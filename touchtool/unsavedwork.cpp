@@ -4,23 +4,21 @@
 #include "touchworkspace.h"
 
 #include <QFileInfo>
-#include <QUndoStack>
 
-UnsavedWork::UnsavedWork(
-    TouchWorkspace *workspace, QUndoStack *undoStack, QWidget *dialogParent, QObject *parent)
+UnsavedWork::UnsavedWork(TouchWorkspace *workspace, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , m_ws(workspace)
-    , m_undoStack(undoStack)
     , m_dialogParent(dialogParent)
 {
     connect(m_ws, &TouchWorkspace::modifiedChanged, this, &UnsavedWork::announce);
-    connect(m_ws, &TouchWorkspace::saved, m_undoStack, &QUndoStack::setClean);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &UnsavedWork::announce);
+    connect(m_ws, &TouchWorkspace::historyCleanChanged, this, &UnsavedWork::announce);
+    // Pages dropped take their histories with them.
+    connect(m_ws, &TouchWorkspace::tableChanged, this, &UnsavedWork::announce);
 }
 
 bool UnsavedWork::isModified() const
 {
-    return m_ws->modified() || !m_undoStack->isClean();
+    return m_ws->modified() || !m_ws->historyClean();
 }
 
 bool UnsavedWork::maySetAside()

@@ -156,6 +156,10 @@ void TestLumoCheck::init()
     QString error;
     write("images/lossy.jpg", encodeJpeg(pixelsOf(noise(47, 20, 2)), 75, &error));
     write("images/progressive.jpg", jpeg(QImage(examples + "/zaf/images/1.jpg"), true));
+    // A page picture of a larger screen; its name gives no page number.
+    QImage wide(800, 480, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    QVERIFY(wide.save(m_dir->filePath("images/wide.png")));
 }
 
 void TestLumoCheck::findings_data()
@@ -293,6 +297,11 @@ void TestLumoCheck::findings_data()
     QTest::newRow("touch: page not reachable")
         << "t.hmi" << touchProject(area(40, 180, "180", "60", -1, 0x101), backArea()) << none
         << QStringList { "warning t.hmi: page 1: no jump from the start page 0 leads here" };
+    QTest::newRow("touch: page of another size")
+        << "t.hmi"
+        << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea(), "images/wide.png") << none
+        << QStringList { "warning t.hmi: page 1: its picture is 800 x 480 pixels; the project's "
+                         "pages are 480 x 272" };
     QTest::newRow("touch: start page missing")
         << "t.hmi" << touchProject(area(40, 180, "180", "60", 1, 0x101), backArea())
         << QStringList { "--start", "7" }
@@ -430,6 +439,16 @@ void TestLumoCheck::jsonLinesParse()
         severities.append(object.value("severity").toString());
     }
     QCOMPARE(severities, QStringList({ "error", "error", "error" }));
+
+    write(
+        "t.hmi", touchProject(area(40, 180, "180", "60", 1, 0x101), backArea(), "images/wide.png"));
+    const ProgramRun sizes = run({ "check", "--format", "json", "t.hmi" });
+    QCOMPARE(sizes.exitCode, 0);
+    const QJsonObject size = QJsonDocument::fromJson(sizes.out.trimmed()).object();
+    QCOMPARE(size.value("severity").toString(), QStringLiteral("warning"));
+    QCOMPARE(size.value("where").toString(), QStringLiteral("page 1"));
+    QCOMPARE(size.value("message").toString(),
+        QStringLiteral("its picture is 800 x 480 pixels; the project's pages are 480 x 272"));
 }
 
 void TestLumoCheck::missingPictureInJson()

@@ -1903,11 +1903,13 @@ void TestItems::touchPress()
     fieldsOf(item)->pressedPage = pressedPage;
 
     sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(70, 75));
-    QCOMPARE(state.jumps, jump < 0 ? QList<int>() : QList<int> { jump });
     QCOMPARE(state.pressed, pressed);
     // The press never reaches Qt's own item handling, which would select the area.
     QVERIFY(!item->isSelected());
+    // As on the module, the area jumps when the press ends on it.
+    QVERIFY(state.jumps.isEmpty());
     sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(70, 75));
+    QCOMPARE(state.jumps, jump < 0 ? QList<int>() : QList<int> { jump });
 
     // A press beside the area does nothing.
     state.jumps.clear();

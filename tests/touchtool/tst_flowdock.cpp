@@ -1,15 +1,18 @@
 #include "flowdock.h"
 #include "mainwindow.h"
 
+#include "../drawing/viewevents.h"
 #include "commands.h"
 #include "touchareas.h"
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -31,9 +34,16 @@ private slots:
     void followsPagesAndUndo();
     void closedProjectShowsNothing();
     void followsLanguage();
+    void zoomStaysUntilFitted();
+    void fittedReadablyWhenShown();
+    void labelsFollowLanguage();
 
 private:
     void openExample();
+    // The window at 1280 x 800, less a panel, on screen.
+    void showWindow();
+    double flowScale() const { return m_window->dockFlow->flowView->transform().m11(); }
+    QImage flowPicture() const;
     // Double-clicks the middle of page `number`'s box in the dock.
     void doubleClickPage(int number);
     PageScene *scene(int number) const { return m_window->workspace()->pages.value(number)->scene; }
@@ -50,6 +60,8 @@ void TestFlowDock::initTestCase()
 
 void TestFlowDock::init()
 {
+    // Recent projects and dialog folders of earlier tests do not count.
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     // The recent-projects list lives in the working directory.
     QDir::setCurrent(m_dir->path());
@@ -203,6 +215,91 @@ void TestFlowDock::followsLanguage()
     QVERIFY(dock->flowView->toolTip().startsWith(QStringLiteral("双击页面")));
     m_window->switchLanguage();
     QCOMPARE(dock->windowTitle(), QStringLiteral("page flow"));
+}
+
+void TestFlowDock::showWindow()
+{
+    m_window->fitFrameTo(QRect(0, 0, 1280, 770));
+    m_window->frame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
+    QTest::qWait(50);
+}
+
+QImage TestFlowDock::flowPicture() const
+{
+    QGraphicsScene *scene = m_window->dockFlow->flowView->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter);
+    return image;
+}
+
+// Ctrl and the wheel zoom the flow, and the zoom stays through resizes and changes; the
+// whole-flow command fits it all in.
+void TestFlowDock::zoomStaysUntilFitted()
+{
+    openExample();
+    showWindow();
+    FlowDock *dock = m_window->dockFlow;
+    QGraphicsView *view = dock->flowView;
+    const double fitted = flowScale();
+    // As fitted, its words can be read.
+    QVERIFY2(fitted >= FlowDock::readableScale, qPrintable(QString::number(fitted)));
+
+    sendWheel(view, view->viewport()->rect().center(), 1, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(flowScale(), fitted * 1.2));
+    QTest::qWait(50);
+    m_window->frame()->resize(1200, 740);
+    QTest::qWait(50);
+    dock->refresh();
+    QTest::qWait(50);
+    QVERIFY(qFuzzyCompare(flowScale(), fitted * 1.2));
+
+    dock->actionFitFlow->trigger();
+    const auto whole = [view] {
+        const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+        return view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown);
+    };
+    QTRY_VERIFY(whole());
+    // The fit holds as the scroll bars go and the dock is resized.
+    m_window->frame()->resize(1280, 770);
+    QTest::qWait(50);
+    QVERIFY(whole());
+    QVERIFY(flowScale() < fitted);
+}
+
+// Shown again, the flow is fitted again, readably.
+void TestFlowDock::fittedReadablyWhenShown()
+{
+    openExample();
+    showWindow();
+    FlowDock *dock = m_window->dockFlow;
+    const double fitted = flowScale();
+    sendWheel(dock->flowView, QPoint(20, 20), -3, Qt::ControlModifier);
+    QVERIFY(flowScale() < FlowDock::readableScale);
+    dock->toggleViewAction()->trigger();
+    QVERIFY(dock->isHidden());
+    dock->toggleViewAction()->trigger();
+    QTRY_VERIFY(qFuzzyCompare(flowScale(), fitted));
+}
+
+// The words in the boxes follow the language switch, also when they are drawn later.
+void TestFlowDock::labelsFollowLanguage()
+{
+    openExample();
+    showWindow();
+    const QImage english = flowPicture();
+    m_window->switchLanguage();
+    QTest::qWait(500); // the dock lays the flow out again a moment later
+    const QImage chinese = flowPicture();
+    QVERIFY(chinese != english);
+    m_window->switchLanguage();
+    QTest::qWait(500);
+    QCOMPARE(flowPicture(), english);
+    m_window->switchLanguage();
+    QTest::qWait(500);
+    QCOMPARE(flowPicture(), chinese);
 }
 
 QTEST_MAIN(TestFlowDock)

@@ -6,6 +6,7 @@
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
+#include "usersettings.h"
 #include "viewnavigation.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ private slots:
     void drawingStaysQuiet();
 
 private:
-    // A project with one large page shown, scrolled to its top-left corner.
+    // A project with one large page shown at its own size, scrolled to its top-left corner.
     void openLargePage();
     QGraphicsView *view() const { return m_window->graphicsView; }
     QPoint at(const QPointF &scenePoint) const { return view()->mapFromScene(scenePoint); }
@@ -64,6 +65,8 @@ void TestTouchCanvas::initTestCase()
 
 void TestTouchCanvas::init()
 {
+    // Recent projects and dialog folders of earlier tests do not count.
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     // The recent-projects list lives in the working directory.
     QDir::setCurrent(m_dir->path());
@@ -88,6 +91,8 @@ void TestTouchCanvas::openLargePage()
     m_window->btnAddPic->click();
     QVERIFY(m_window->currentScene());
     QCoreApplication::processEvents();
+    // Opened whole; here at its own size, larger than the view.
+    view()->resetTransform();
     QVERIFY(view()->viewport()->width() < 1600);
     scrollToTopLeft(view());
 }

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "dlgpreview.h"
+#include "projectrecord.h"
 #include "drawscene.h"
 #include "filebytes.h"
 #include "startup.h"
@@ -9,16 +10,23 @@
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCommandLinkButton>
+#include <QProcess>
+#include <QSettings>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QDockWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +66,19 @@ bool dropFiles(QWidget *widget, const QStringList &files)
     return true;
 }
 
+enum class OpenedBy { OpenCommand, RecentProjects, Drop, CommandLine };
+
+// The recent projects TouchTool keeps for the user whose settings live under `home`.
+QStringList recentOfTouchTool(const QString &home)
+{
+    const QSettings settings(
+        home + QStringLiteral("/.config/Lumo/TouchTool.ini"), QSettings::IniFormat);
+    return settings.value(QStringLiteral("recentProjects")).toStringList();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(OpenedBy)
 
 // What a desktop editor is expected to have: keys, tooltips, clicks, drops, a window that
 // fits the screen, and messages that say where things went.
@@ -83,6 +103,10 @@ private slots:
     void droppedProjectOpensAndIsRecorded();
     void frameFitsScreen_data();
     void frameFitsScreen();
+    void pageGetsTheRoom_data();
+    void pageGetsTheRoom();
+    void everyOpenIsRecorded_data();
+    void everyOpenIsRecorded();
     void messagesNameFileAndFolder_data();
     void messagesNameFileAndFolder();
     void commandFieldShowsOneForm();
@@ -107,6 +131,8 @@ void TestTouchDesktop::initTestCase()
 
 void TestTouchDesktop::init()
 {
+    // Recent projects and dialog folders of earlier tests do not count.
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     QDir::setCurrent(m_dir->path());
     m_prompt.reset(new ScriptedPrompt);
@@ -300,7 +326,8 @@ void TestTouchDesktop::droppedPicturesBecomePages()
     openProjectWithAreas();
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("drop"))));
     for (const char *name : { "3.png", "1.png", "x.png" })
-        writePicture(m_dir->filePath(QStringLiteral("drop/") + QLatin1String(name)));
+        writePicture(
+            m_dir->filePath(QStringLiteral("drop/") + QLatin1String(name)), QSize(480, 272));
     QStringList files;
     for (const char *name : { "3.png", "1.png", "x.png", "notes.txt" })
         files.append(m_dir->filePath(QStringLiteral("drop/") + QLatin1String(name)));
@@ -314,7 +341,7 @@ void TestTouchDesktop::droppedPicturesBecomePages()
     QVERIFY(QFile::exists(m_project + QStringLiteral("/images/3.png")));
     // The add button's checks and message: page 1 is there already, x has no number.
     QCOMPARE(messages(*m_prompt),
-        QStringList { QStringLiteral("information|add images|2image name error") });
+        QStringList { QStringLiteral("warning|add images|2image name error") });
     QVERIFY(m_window->isModified());
 }
 
@@ -385,6 +412,126 @@ void TestTouchDesktop::frameFitsScreen()
     QVERIFY(!frame->windowIcon().isNull());
 }
 
+void TestTouchDesktop::pageGetsTheRoom_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<int>("viewWidth"); // at least
+    const QRect laptop(0, 0, 1280, 770);
+    QTest::newRow("1280 x 800, English") << laptop << false << QSize(800, 480) << 640;
+    QTest::newRow("1280 x 800, Chinese") << laptop << true << QSize(800, 480) << 640;
+    QTest::newRow("1280 x 800, small page") << laptop << false << QSize(480, 272) << 640;
+    QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 570) << false << QSize(800, 480) << 400;
+}
+
+// The page gets the room; the page list and the panel only what they need; a page opens
+// whole, at most at its own size, and stays whole as the window is resized.
+void TestTouchDesktop::pageGetsTheRoom()
+{
+    QFETCH(QRect, available);
+    QFETCH(bool, chinese);
+    QFETCH(QSize, page);
+    QFETCH(int, viewWidth);
+    if (chinese)
+        m_window->switchLanguage();
+    m_window->fitFrameTo(available);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
+    m_project = m_dir->filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(m_project));
+    m_window->workspace()->createPro(QString(), QString(), m_project);
+    writePicture(m_dir->filePath(QStringLiteral("1.png")), page);
+    m_prompt->answer(QStringList { m_dir->filePath(QStringLiteral("1.png")) });
+    m_window->btnAddPic->click();
+    QTest::qWait(50);
+
+    QGraphicsView *view = m_window->graphicsView;
+    QVERIFY2(view->width() >= viewWidth, qPrintable(QString::number(view->width())));
+    const int needed = m_window->widgetProperty->sizeHint().width();
+    QVERIFY2(m_window->dockProperty->width() <= needed + 24,
+        qPrintable(QStringLiteral("%1 > %2").arg(m_window->dockProperty->width()).arg(needed)));
+    const auto whole = [view] {
+        const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+        return view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown)
+            && !view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible();
+    };
+    QVERIFY(whole());
+    QVERIFY(view->transform().m11() <= 1);
+    if (page.width() < view->viewport()->width())
+        QCOMPARE(view->transform().m11(), 1.0);
+    m_window->frame()->resize(m_window->frame()->width() - 200, m_window->frame()->height() - 100);
+    QTRY_VERIFY(whole());
+}
+
+void TestTouchDesktop::everyOpenIsRecorded_data()
+{
+    QTest::addColumn<OpenedBy>("by");
+    QTest::newRow("open command") << OpenedBy::OpenCommand;
+    QTest::newRow("recent projects") << OpenedBy::RecentProjects;
+    QTest::newRow("dropped") << OpenedBy::Drop;
+    QTest::newRow("command line") << OpenedBy::CommandLine;
+}
+
+// However a project is opened, it goes first in the record file of the working folder, as
+// it always did, and in the user's own list, which follows the user wherever the program
+// starts.
+void TestTouchDesktop::everyOpenIsRecorded()
+{
+    QFETCH(OpenedBy, by);
+    const QString folder = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/LMprj.hmi");
+    QString error;
+    QVERIFY(writeWholeFile(file, QByteArray(), &error));
+    QVERIFY(writeWholeFile(QStringLiteral("record.txt"), "/p/A.hmi\n", &error));
+    const QByteArray recorded = file.toUtf8() + "\n/p/A.hmi\n";
+
+    if (by == OpenedBy::CommandLine) {
+        const QString home = m_dir->filePath(QStringLiteral("home"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_dir->path());
+        program.start(QStringLiteral(LUMO_TOUCHTOOL), { file });
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!recentOfTouchTool(home).isEmpty(), 20000);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(fileBytes(QStringLiteral("record.txt")), recorded);
+        QCOMPARE(recentOfTouchTool(home), QStringList { file });
+        return;
+    }
+    switch (by) {
+    case OpenedBy::OpenCommand:
+        m_prompt->answer(file);
+        m_window->actionOpen->trigger();
+        break;
+    case OpenedBy::RecentProjects:
+        recordRecentProject(file);
+        QTimer::singleShot(0, [file] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            for (QCommandLinkButton *button : dialog ? dialog->findChildren<QCommandLinkButton *>()
+                                                     : QList<QCommandLinkButton *>()) {
+                if (button->text() == file)
+                    button->click();
+            }
+        });
+        m_window->actionRecord->trigger();
+        break;
+    default:
+        QVERIFY(dropFiles(m_window->graphicsView->viewport(), { file }));
+        break;
+    }
+    QCOMPARE(m_window->workspace()->projectFile, file);
+    QCOMPARE(m_window->lbl_status->text(), file);
+    QCOMPARE(fileBytes(QStringLiteral("record.txt")), recorded);
+    QCOMPARE(userSettings().value(QStringLiteral("recentProjects")).toStringList(),
+        QStringList { file });
+}
+
 void TestTouchDesktop::messagesNameFileAndFolder_data()
 {
     QTest::addColumn<bool>("chinese");
@@ -411,9 +558,10 @@ void TestTouchDesktop::messagesNameFileAndFolder()
     m_prompt->answer(generateAnyway());
     m_window->actionGenerate->trigger();
     qApp->removeTranslator(&startUp);
-    QCOMPARE(m_prompt->messages.size(), 2);
-    QCOMPARE(m_prompt->messages[0].text, saved.arg(folder));
-    QCOMPARE(m_prompt->messages[1].text, generated.arg(folder));
+    // The save says so in the status bar; nothing to click away.
+    QCOMPARE(m_window->statusBar()->currentMessage(), saved.arg(folder));
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages[0].text, generated.arg(folder));
 }
 
 void TestTouchDesktop::commandFieldShowsOneForm()

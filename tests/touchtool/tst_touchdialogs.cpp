@@ -13,6 +13,7 @@
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "unwritable.h"
+#include "usersettings.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -72,6 +73,7 @@ private slots:
     void recordWriteFailure();
 
     void recentButtonsFromRecord();
+    void recentFollowsUser();
     void recentClickOpensAndCloses();
     void recentMissingRecordIsCreated();
     void recentUnreadableRecord();
@@ -90,9 +92,10 @@ private slots:
     void previewStartFixesAreas();
     void previewStartPage_data();
     void previewStartPage();
-    void previewPressJumps();
+    void previewJumpsOnRelease_data();
+    void previewJumpsOnRelease();
     void previewPressedLookWhileHeld();
-    void previewJumpShowsPressedLookOfTarget();
+    void previewPressedLookThenJump();
     void previewMissingPagesChangeNothing();
     void previewEndRestoresAreas_data();
     void previewEndRestoresAreas();
@@ -116,6 +119,7 @@ void TestTouchDialogs::initTestCase()
 
 void TestTouchDialogs::init()
 {
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_prompt.reset(new ScriptedPrompt);
@@ -180,9 +184,9 @@ void TestTouchDialogs::recordFailure_data()
 
     // A folder in the record file's place exists but cannot be read as a file.
     QTest::newRow("unreadable") << QStringLiteral("folder")
-                                << QStringLiteral("information||读取工程记录文件打开失败");
+                                << QStringLiteral("warning||读取工程记录文件打开失败");
     QTest::newRow("unwritable") << QStringLiteral("missing/record.txt")
-                                << QStringLiteral("information||保存工程记录文件打开失败");
+                                << QStringLiteral("warning||保存工程记录文件打开失败");
 }
 
 void TestTouchDialogs::recordFailure()
@@ -213,7 +217,7 @@ void TestTouchDialogs::recordWriteFailure()
     target.unblock();
     const QStringList shown = messages(*m_prompt);
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().startsWith(QStringLiteral("information||")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().startsWith(QStringLiteral("warning||")), qPrintable(shown.first()));
     QCOMPARE(target.changes(), QString());
 }
 
@@ -235,9 +239,41 @@ void TestTouchDialogs::recentButtonsFromRecord()
         texts.append(buttons[i]->text());
         QCOMPARE(buttons[i]->geometry(), QRect(30, 100 + 50 * i, 600, 30));
     }
-    // An empty line is an entry of its own; the fifth line is not shown.
-    QCOMPARE(texts, (QStringList { "/p/E.hmi", "", QStringLiteral("/p/工程.hmi"), "/p/B.hmi" }));
+    // An empty line names no project; the fifth line is not read.
+    QCOMPARE(texts, (QStringList { "/p/E.hmi", QStringLiteral("/p/工程.hmi"), "/p/B.hmi" }));
     QCOMPARE(messages(*m_prompt), QStringList());
+}
+
+// The user's own list comes first, wherever the program was started; the record file of
+// the working directory adds what it does not hold, each project once.
+void TestTouchDialogs::recentFollowsUser()
+{
+    for (const char *path : { "/p/A.hmi", "/p/B.hmi", "/p/C.hmi", "/p/D.hmi", "/p/E.hmi",
+             "/p/F.hmi", "/p/G.hmi", "/p/H.hmi", "/p/I.hmi", "/p/B.hmi" })
+        recordRecentProject(QLatin1String(path));
+    QCOMPARE(userSettings().value(QStringLiteral("recentProjects")).toStringList(),
+        QStringList({ "/p/B.hmi", "/p/I.hmi", "/p/H.hmi", "/p/G.hmi", "/p/F.hmi", "/p/E.hmi",
+            "/p/D.hmi", "/p/C.hmi" }));
+    QFile file(recordFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("/q/X.hmi\n/p/I.hmi\n");
+    file.close();
+
+    DlgProRecord dialog(nullptr, recordFile());
+    QStringList texts;
+    const QList<QCommandLinkButton *> buttons = recordButtons(dialog);
+    for (int i = 0; i < buttons.size(); ++i) {
+        texts.append(buttons[i]->text());
+        QVERIFY(dialog.rect().contains(buttons[i]->geometry()));
+    }
+    QCOMPARE(texts,
+        QStringList({ "/p/B.hmi", "/p/I.hmi", "/p/H.hmi", "/p/G.hmi", "/p/F.hmi", "/p/E.hmi",
+            "/p/D.hmi", "/p/C.hmi" }));
+    QCOMPARE(recentProjects({ "/q/X.hmi", "", "/p/I.hmi" }, 10),
+        QStringList({ "/p/B.hmi", "/p/I.hmi", "/p/H.hmi", "/p/G.hmi", "/p/F.hmi", "/p/E.hmi",
+            "/p/D.hmi", "/p/C.hmi", "/q/X.hmi" }));
+    // The record file is written as it always was.
+    QCOMPARE(readRecord(recordFile()), QStringLiteral("/q/X.hmi\n/p/I.hmi\n"));
 }
 
 void TestTouchDialogs::recentClickOpensAndCloses()
@@ -269,8 +305,7 @@ void TestTouchDialogs::recentUnreadableRecord()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("record.txt")));
     DlgProRecord dialog(nullptr, recordFile());
     QVERIFY(recordButtons(dialog).isEmpty());
-    QCOMPARE(
-        messages(*m_prompt), QStringList { QStringLiteral("information||工程记录文件打开失败") });
+    QCOMPARE(messages(*m_prompt), QStringList { QStringLiteral("warning||工程记录文件打开失败") });
 }
 
 // --- picture selection ---------------------------------------------------------------------
@@ -379,8 +414,7 @@ void TestTouchDialogs::newProjectNeedsPath()
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     QCOMPARE(messages(*m_prompt),
-        QStringList {
-            QStringLiteral("information|project path can't null|please select project") });
+        QStringList { QStringLiteral("warning|project path can't null|please select project") });
     QCOMPARE(spy.size(), 0);
     QVERIFY(dialog.isVisible());
 }
@@ -398,7 +432,7 @@ void TestTouchDialogs::newProjectSendsFolder()
     QCOMPARE(m_prompt->dialogs.size(), 1);
     QCOMPARE(m_prompt->dialogs[0].kind, QStringLiteral("directory"));
     QCOMPARE(m_prompt->dialogs[0].caption, QStringLiteral("change project path"));
-    QCOMPARE(m_prompt->dialogs[0].dir, QStringLiteral("../"));
+    QCOMPARE(m_prompt->dialogs[0].dir, QDir::homePath());
 
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
@@ -406,6 +440,12 @@ void TestTouchDialogs::newProjectSendsFolder()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(messages(*m_prompt), QStringList());
+
+    // The next dialog starts where this one left off.
+    DlgNewPro next;
+    QTest::mouseClick(
+        next.findChild<QPushButton *>(QStringLiteral("btnSelectPath")), Qt::LeftButton);
+    QCOMPARE(m_prompt->dialogs[1].dir, m_dir->path());
 }
 
 void TestTouchDialogs::newProjectCancelledFolderKeepsPath()
@@ -509,8 +549,19 @@ void TestTouchDialogs::previewStartPage()
     dialog.close();
 }
 
-void TestTouchDialogs::previewPressJumps()
+void TestTouchDialogs::previewJumpsOnRelease_data()
 {
+    QTest::addColumn<QPointF>("releasedAt");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("let go on the area") << QPointF(14, 6) << 3;
+    QTest::newRow("let go off the area") << QPointF(30, 20) << 0;
+}
+
+// As on the module, a touch acts when the finger lifts, and not when it slid off the area.
+void TestTouchDialogs::previewJumpsOnRelease()
+{
+    QFETCH(QPointF, releasedAt);
+    QFETCH(int, shown);
     makePages({ 0, 3 });
     PageScene *head = m_pages[0]->scene;
     addArea(head, QPointF(4, 4), QSizeF(12, 12), 3);
@@ -524,9 +575,12 @@ void TestTouchDialogs::previewPressJumps()
     QWidget *viewport = dialog.view()->viewport();
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(10, 10));
-    QCOMPARE(dialog.view()->scene(), m_pages[3]->scene);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(10, 10));
-    QCOMPARE(dialog.view()->scene(), m_pages[3]->scene);
+    QCOMPARE(dialog.view()->scene(), head);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(releasedAt));
+    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
+    // A press elsewhere afterwards does not make up for the jump.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(40, 28));
+    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
     // The press drew no area and left no grab behind on the page it came from.
     QCOMPARE(m_pages[3]->scene->selectedItems().size(), 0);
     QVERIFY(!head->mouseGrabberItem());
@@ -568,10 +622,13 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
     dialog.close();
 }
 
-void TestTouchDialogs::previewJumpShowsPressedLookOfTarget()
+// An area that jumps and has a pressed look shows the look while held, then jumps; the
+// areas of the page it jumps to are not drawn pressed.
+void TestTouchDialogs::previewPressedLookThenJump()
 {
     makePages({ 0, 3, 5 }, 5);
-    addArea(m_pages[0]->scene, QPointF(4, 4), QSizeF(12, 12), 3, 5);
+    PageScene *head = m_pages[0]->scene;
+    addArea(head, QPointF(4, 4), QSizeF(12, 12), 3, 5);
     PageScene *target = m_pages[3]->scene;
     addArea(target, QPointF(20, 10), QSizeF(10, 10), -1, 5);
 
@@ -584,9 +641,11 @@ void TestTouchDialogs::previewJumpShowsPressedLookOfTarget()
     const QPoint at = dialog.view()->mapFromScene(10, 10);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QCOMPARE(dialog.view()->scene(), target);
-    QCOMPARE(pixelOf(target, QPoint(25, 15)), kAnimationColour);
+    QCOMPARE(dialog.view()->scene(), head);
+    QCOMPARE(pixelOf(head, QPoint(10, 10)), kAnimationColour);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(dialog.view()->scene(), target);
+    QVERIFY(!ProjectInfo::instance()->animationPressed());
     QCOMPARE(pixelOf(target, QPoint(25, 15)), kPageColour);
     dialog.close();
 }

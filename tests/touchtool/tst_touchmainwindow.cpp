@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "dlgpreview.h"
+#include "dlgprorecord.h"
 #include "drawscene.h"
 #include "filebytes.h"
 #include "findingsdialog.h"
@@ -8,6 +10,7 @@
 #include "touchrecord.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QGraphicsView>
@@ -19,7 +22,41 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+namespace {
+
+// The texts the window shows in one language, whatever shows them.
+struct ShownTexts
+{
+    QString refusal; // a folder that is a file, given for a new project
+    QString preview; // the preview's title
+    QString record; // the recent projects' title
+    QString filter; // of the add-pictures dialog
+    QString save; // the save question's first button
+    QString finding; // the line of a finding before generating
+};
+
+ShownTexts englishTexts()
+{
+    return { QStringLiteral("warning|create project|project path don't exist"),
+        QStringLiteral("preview"), QStringLiteral("open record"),
+        QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"), QStringLiteral("&Save"),
+        QStringLiteral("page 1, area at (10, 20): it sends the command 0x001f, as the area at "
+                       "(100, 20) does") };
+}
+
+ShownTexts chineseTexts()
+{
+    return { QStringLiteral("warning|新建工程|工程路径不存在"), QStringLiteral("预览"),
+        QStringLiteral("打开记录"), QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"),
+        QStringLiteral("保存(&S)"),
+        QStringLiteral("第 1 页，位于 (10, 20) 的触控区: 它发送命令 0x001f，与 (100, 20) "
+                       "处的触控区相同") };
+}
+
+} // namespace
 
 class TestTouchMainWindow : public QObject
 {
@@ -40,6 +77,11 @@ private slots:
     void actionsFollowSelection();
     void zoomInThenOutRestoresScale();
     void languageSwitchTwiceReturns();
+    void switchedLanguageStays_data();
+    void switchedLanguageStays();
+    void startUpLanguageShowsWhole_data();
+    void startUpLanguageShowsWhole();
+    void cataloguesHoldTheSameTexts();
     void workspaceMessagesInTheirOwnContext();
     void generateRefusesPageNumbers_data();
     void generateRefusesPageNumbers();
@@ -49,6 +91,7 @@ private slots:
 private:
     // A project with pages 1 and 2; page 1 shown with three areas.
     void openProjectWithAreas();
+    void checkShownTexts(const ShownTexts &expected);
     QList<GraphicsRectItem *> m_areas;
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -63,6 +106,8 @@ void TestTouchMainWindow::initTestCase()
 
 void TestTouchMainWindow::init()
 {
+    // Recent projects and dialog folders of earlier tests do not count.
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     // The recent-projects list lives in the working directory.
     QDir::setCurrent(m_dir->path());
@@ -215,11 +260,12 @@ void TestTouchMainWindow::zoomInThenOutRestoresScale()
 {
     openProjectWithAreas();
     m_window->updateActions();
+    const double shown = m_window->graphicsView->transform().m11();
     m_window->actionZoomIn->trigger();
-    QCOMPARE(m_window->graphicsView->transform().m11(), 1.2);
+    QVERIFY(qFuzzyCompare(m_window->graphicsView->transform().m11(), shown * 1.2));
     m_window->actionZoomOut->trigger();
-    QVERIFY(qFuzzyCompare(m_window->graphicsView->transform().m11(), 1.0));
-    QVERIFY(qFuzzyCompare(m_window->graphicsView->transform().m22(), 1.0));
+    QVERIFY(qFuzzyCompare(m_window->graphicsView->transform().m11(), shown));
+    QVERIFY(qFuzzyCompare(m_window->graphicsView->transform().m22(), shown));
 }
 
 void TestTouchMainWindow::languageSwitchTwiceReturns()
@@ -244,6 +290,113 @@ void TestTouchMainWindow::languageSwitchTwiceReturns()
     m_window->switchLanguage();
     QCOMPARE(m_window->actionNew->text(), QStringLiteral("new"));
     qApp->removeTranslator(&startUp);
+}
+
+// Every text the window shows as it speaks: messages, dialogs, questions, findings.
+void TestTouchMainWindow::checkShownTexts(const ShownTexts &expected)
+{
+    m_prompt->messages.clear();
+    const QString file = m_dir->filePath(QStringLiteral("a-file"));
+    QString error;
+    QVERIFY(writeWholeFile(file, "x", &error));
+    m_window->workspace()->createPro(QString(), QString(), file);
+    QCOMPARE(messages(*m_prompt), QStringList { expected.refusal });
+    QCOMPARE(DlgPreview().windowTitle(), expected.preview);
+    QCOMPARE(DlgProRecord(nullptr, m_dir->filePath(QStringLiteral("record.txt"))).windowTitle(),
+        expected.record);
+    m_window->btnAddPic->click();
+    QCOMPARE(m_prompt->dialogs.last().filter, expected.filter);
+    QCOMPARE(QCoreApplication::translate("Prompt", "保存(&S)"), expected.save);
+    touchFields(m_areas[1])->command = 0x1F;
+    QStringList listed;
+    m_prompt->answer(QVariant::fromValue(FormScript([&listed](QDialog *form) {
+        if (auto *dialog = qobject_cast<FindingsDialog *>(form))
+            listed.append(dialog->list()->item(0)->text());
+        return false;
+    })));
+    m_window->actionGenerate->trigger();
+    QCOMPARE(listed, QStringList { expected.finding });
+}
+
+void TestTouchMainWindow::switchedLanguageStays_data()
+{
+    QTest::addColumn<bool>("startUpChinese");
+    QTest::newRow("started in English") << false;
+    QTest::newRow("started in Chinese") << true;
+}
+
+// The language switched to is the window's from then on: not only the texts the switch
+// sets again, but every message and dialog after it.
+void TestTouchMainWindow::switchedLanguageStays()
+{
+    QFETCH(bool, startUpChinese);
+    QTranslator startUp;
+    if (startUpChinese) {
+        m_window.reset();
+        QVERIFY(loadCatalogue(&startUp, 0, touchCatalogue));
+        qApp->installTranslator(&startUp);
+        m_window.reset(new MainWindow);
+    }
+    QCOMPARE(MainWindow::chineseActive(), startUpChinese);
+    openProjectWithAreas();
+    m_window->switchLanguage();
+    checkShownTexts(startUpChinese ? englishTexts() : chineseTexts());
+    m_window->switchLanguage();
+    checkShownTexts(startUpChinese ? chineseTexts() : englishTexts());
+    m_window.reset();
+    qApp->removeTranslator(&startUp);
+}
+
+void TestTouchMainWindow::startUpLanguageShowsWhole_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+// As started, each language shows whole: the English window has no Chinese dialog, the
+// Chinese window no English title.
+void TestTouchMainWindow::startUpLanguageShowsWhole()
+{
+    QFETCH(bool, chinese);
+    QTranslator startUp;
+    if (chinese) {
+        m_window.reset();
+        QVERIFY(loadCatalogue(&startUp, 0, touchCatalogue));
+        qApp->installTranslator(&startUp);
+        m_window.reset(new MainWindow);
+    }
+    openProjectWithAreas();
+    checkShownTexts(chinese ? chineseTexts() : englishTexts());
+    m_window.reset();
+    qApp->removeTranslator(&startUp);
+}
+
+// Whichever catalogue is asked first, it answers for every text: the two hold the same.
+void TestTouchMainWindow::cataloguesHoldTheSameTexts()
+{
+    const auto texts = [](const QString &name) {
+        QFile file(QStringLiteral(LUMO_TOUCH_CATALOGUES "/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        QXmlStreamReader xml(&file);
+        QStringList found;
+        QString context;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                found.append(context + QLatin1Char('|') + xml.readElementText());
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList english = texts(QStringLiteral("en.ts"));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(texts(QStringLiteral("cn.ts")), english);
 }
 
 // The workspace's messages are translated in its own context, in both catalogues; the

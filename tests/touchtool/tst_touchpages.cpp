@@ -1,11 +1,13 @@
 #include "hugepicture.h"
 #include "touchworkspace.h"
 
+#include "dialogfolder.h"
 #include "drawscene.h"
 #include "drawtool.h"
 #include "pagescene.h"
 #include "projectinfo.h"
 #include "touchfixtures.h"
+#include "usersettings.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,6 +24,10 @@ private slots:
     void pageNumberFromName();
     void addPictures_data();
     void addPictures();
+    void addDialogStartsWhereUserWas();
+    void otherPageSizeWarns_data();
+    void otherPageSizeWarns();
+    void unsavedPicturesGoWhenLetGo();
     void picturesCopiedIntoProject();
     void existingCopyKeepsSource();
     void addWithoutProjectAsksForOne();
@@ -45,6 +51,7 @@ private:
 
 void TestTouchPages::init()
 {
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_project = m_dir->filePath(QStringLiteral("project"));
@@ -114,7 +121,7 @@ void TestTouchPages::addPictures_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("3.png, 3.jpg, x.png") << QStringList { "3.png", "3.jpg",
-        "x.png" } << QList<int> { 3 } << QStringList { "information|add images|2image name error" };
+        "x.png" } << QList<int> { 3 } << QStringList { "warning|add images|2image name error" };
     QTest::newRow("capitals") << QStringList { "5.PNG" } << QList<int> { 5 } << QStringList();
     QTest::newRow("not a picture, not counted")
         << QStringList { "5.txt", "6.png" } << QList<int> { 6 } << QStringList();
@@ -137,8 +144,87 @@ void TestTouchPages::addPictures()
     const ScriptedPrompt::Dialog dialog = m_prompt->dialogs.last();
     QCOMPARE(dialog.kind, QStringLiteral("openMany"));
     QCOMPARE(dialog.caption, QStringLiteral("open"));
-    QCOMPARE(dialog.dir, m_ws->imagePath);
+    QCOMPARE(dialog.dir, QDir::homePath());
     QCOMPARE(dialog.filter, QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+}
+
+// The add dialog starts where the user last chose, not in the project's own copies.
+void TestTouchPages::addDialogStartsWhereUserWas()
+{
+    add({ QStringLiteral("1.png") });
+    add({ QStringLiteral("2.png") });
+    m_ws->on_btnAddPic_clicked(); // cancelled: remembers nothing
+    m_ws->on_btnAddPic_clicked();
+    QCOMPARE(m_prompt->dialogs.size(), 4);
+    QCOMPARE(m_prompt->dialogs[0].dir, QDir::homePath());
+    for (int i : { 1, 2, 3 })
+        QCOMPARE(m_prompt->dialogs[i].dir, m_sources);
+}
+
+void TestTouchPages::otherPageSizeWarns_data()
+{
+    QTest::addColumn<QList<QSize>>("first"); // pages 1, 2, ... added before
+    QTest::addColumn<QList<QSize>>("then"); // pages 11, 12, ... added together
+    QTest::addColumn<QString>("warning"); // empty: none
+    const QSize small(480, 272);
+    const QSize large(800, 480);
+    QTest::newRow("same size") << QList<QSize> { small, small } << QList<QSize> { small }
+                               << QString();
+    QTest::newRow("larger page")
+        << QList<QSize> { small, small } << QList<QSize> { large, small }
+        << "11.png is 800 x 480 pixels; the project's pages are 480 x 272.";
+    QTest::newRow("new project, the fewer named")
+        << QList<QSize>() << QList<QSize> { large, small, small }
+        << "11.png is 800 x 480 pixels; the project's pages are 480 x 272.";
+    QTest::newRow("one page before decides")
+        << QList<QSize> { small } << QList<QSize> { large, large }
+        << "11.png is 800 x 480 pixels; the project's pages are 480 x 272.\n"
+           "12.png is 800 x 480 pixels; the project's pages are 480 x 272.";
+}
+
+// A page of another size is taken, with a word naming it, its size and the project's.
+void TestTouchPages::otherPageSizeWarns()
+{
+    QFETCH(QList<QSize>, first);
+    QFETCH(QList<QSize>, then);
+    QFETCH(QString, warning);
+    const auto pictures = [this](const QList<QSize> &sizes, int from) {
+        QStringList names;
+        for (int i = 0; i < sizes.size(); ++i) {
+            names.append(QStringLiteral("%1.png").arg(from + i));
+            writePicture(source(names.last()), sizes[i]);
+        }
+        return names;
+    };
+    if (!first.isEmpty())
+        add(pictures(first, 1));
+    QCOMPARE(messages(*m_prompt), QStringList());
+    add(pictures(then, 11));
+    QCOMPARE(m_ws->pages.size(), first.size() + then.size());
+    QCOMPARE(messages(*m_prompt),
+        warning.isEmpty() ? QStringList()
+                          : QStringList { QStringLiteral("warning|add images|Pages of another "
+                                                         "size than the others were added:\n")
+                              + warning });
+}
+
+// The copies a session made go when the project is let go unsaved; once saved, they stay.
+void TestTouchPages::unsavedPicturesGoWhenLetGo()
+{
+    const QDir images(m_project + QStringLiteral("/images"));
+    add({ QStringLiteral("1.png") });
+    QVERIFY(m_ws->save());
+    add({ QStringLiteral("4.png"), QStringLiteral("5.png") });
+    m_ws->on_btnDelPic_clicked({ 1 });
+    QCOMPARE(images.entryList(QDir::Files), QStringList({ "1.png", "4.png", "5.png" }));
+    m_ws->closePro();
+    QCOMPARE(images.entryList(QDir::Files), QStringList { "1.png" });
+    // A file of the user's in the way is never taken over, nor removed.
+    QVERIFY(QFile::copy(source(QStringLiteral("4.png")), images.filePath(QStringLiteral("4.png"))));
+    m_ws->openByPath(m_project + QStringLiteral("/LMprj.hmi"));
+    add({ QStringLiteral("4.png") });
+    m_ws->closePro();
+    QCOMPARE(images.entryList(QDir::Files), QStringList({ "1.png", "4.png" }));
 }
 
 void TestTouchPages::picturesCopiedIntoProject()
@@ -211,7 +297,8 @@ void TestTouchPages::hugePictureRefused()
     add({ QStringLiteral("8.jpg"), QStringLiteral("9.png") });
     QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 9 });
     QCOMPARE(messages(*m_prompt),
-        QStringList { QStringLiteral("warning|add images|'%1' has 20000 x 20000 pixels, more than "
+        QStringList { QStringLiteral("warning|add images|This picture cannot become a page:\n'%1' "
+                                     "has 20000 x 20000 pixels, more than "
                                      "the 8192 x 8192 a picture may have")
                           .arg(QFileInfo(source(QStringLiteral("8.jpg"))).absoluteFilePath()) });
     const PageScene page { QFileInfo(huge) };

@@ -1,9 +1,12 @@
 #include "touchworkspace.h"
 
+#include "dialogfolder.h"
 #include "drawscene.h"
+#include "filebytes.h"
 #include "pagescene.h"
 #include "touchfixtures.h"
 #include "unwritable.h"
+#include "usersettings.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,9 +16,10 @@ namespace {
 
 QString saved(const QString &folder)
 {
-    return QStringLiteral("information|save project|save ok: LMprj.hmi in folder ")
-        + QDir::toNativeSeparators(folder);
+    return QStringLiteral("save ok: LMprj.hmi in folder ") + QDir::toNativeSeparators(folder);
 }
+
+enum class Answer { Open, Replace, Cancel };
 
 QString canvas(const QString &key, const QString &file, const QString &content = QString())
 {
@@ -65,6 +69,8 @@ QList<int> commands(PageScene *scene)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Answer)
+
 class TestTouchProject : public QObject
 {
     Q_OBJECT
@@ -74,6 +80,7 @@ private slots:
     void cleanup();
 
     void savedDocument();
+    void saveNotices();
     void emptyProjectDocument();
     void saveAndReopen();
     void duplicateKeyLaterWins();
@@ -94,10 +101,15 @@ private slots:
     void damagedDocumentTable_data();
     void damagedDocumentTable();
     void unreadableProjectWarns();
-    void createKeepsExistingProjectFile();
+    void createOverProject_data();
+    void createOverProject();
+    void replacedProjectBackedUpAtFirstSave();
+    void refusedCreateKeepsOpenProject();
     void createMakesEmptyProjectFile();
+    void createOnMissingFolder_data();
     void createOnMissingFolder();
     void openCancelledKeepsProject();
+    void openStartsWhereUserWas();
     void openChosenIsRecorded();
     void saveAlwaysWritesLMprj();
     void saveFailureWarns_data();
@@ -121,6 +133,7 @@ private:
 
 void TestTouchProject::init()
 {
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_project = m_dir->filePath(QStringLiteral("project"));
@@ -179,7 +192,17 @@ void TestTouchProject::savedDocument()
                        "    <canvas width=\"48\" height=\"32\" file=\"%1/5.png\" key=\"5\"/>\n"
                        "</scenes>\n")
             .arg(images));
-    QCOMPARE(messages(*m_prompt), QStringList { saved(m_project) });
+}
+
+// Saving says so in a sentence for the status bar, not in a box to click away.
+void TestTouchProject::saveNotices()
+{
+    addPages({ QStringLiteral("1.png") });
+    QSignalSpy notices(m_ws.data(), &TouchWorkspace::notice);
+    QVERIFY(m_ws->save());
+    QCOMPARE(messages(*m_prompt), QStringList());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), saved(m_project));
 }
 
 void TestTouchProject::emptyProjectDocument()
@@ -494,22 +517,100 @@ void TestTouchProject::unreadableProjectWarns()
     QVERIFY(m_ws->pages.isEmpty());
 }
 
-void TestTouchProject::createKeepsExistingProjectFile()
+void TestTouchProject::createOverProject_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("open it") << Answer::Open;
+    QTest::newRow("replace it") << Answer::Replace;
+    QTest::newRow("cancel") << Answer::Cancel;
+}
+
+// A folder holding a project is never emptied without a word: the user opens that project,
+// starts an empty one in its place, or leaves everything as it was.
+void TestTouchProject::createOverProject()
+{
+    QFETCH(Answer, answer);
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    addPages({ QStringLiteral("3.png") }); // the project open before
+    const QString text = document(canvas("1", picture("1.png")));
+    writeProject(text, other + QStringLiteral("/LMprj.hmi"));
+    QSignalSpy recorded(m_ws.data(), &TouchWorkspace::recordOpened);
+
+    m_prompt->answer(int(answer));
+    m_ws->createPro(QString(), QString(), other);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    const ScriptedPrompt::Message question = m_prompt->messages.first();
+    QCOMPARE(question.kind, QStringLiteral("choose"));
+    QCOMPARE(question.title, QStringLiteral("new project"));
+    QVERIFY2(question.text.startsWith(QStringLiteral("The folder %1 holds a project already.")
+                                          .arg(QDir::toNativeSeparators(other))),
+        qPrintable(question.text));
+    QCOMPARE(question.choices, QStringList({ "&Open It", "&Replace", "Cancel" }));
+    // Nothing on disk changes before a save.
+    QCOMPARE(QString::fromUtf8(fileBytes(other + QStringLiteral("/LMprj.hmi"))), text);
+    switch (answer) {
+    case Answer::Open:
+        QCOMPARE(m_ws->projectFile, other + QStringLiteral("/LMprj.hmi"));
+        QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 1 });
+        QCOMPARE(recorded.count(), 1);
+        break;
+    case Answer::Replace:
+        QCOMPARE(m_ws->projectFile, other + QStringLiteral("/LMprj.hmi"));
+        QVERIFY(m_ws->pages.isEmpty());
+        QCOMPARE(recorded.count(), 1);
+        break;
+    case Answer::Cancel:
+        QCOMPARE(m_ws->projectPath, m_project);
+        QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 3 });
+        QCOMPARE(recorded.count(), 0);
+        break;
+    }
+}
+
+// The project replaced goes to a backup at the first save, and only then: let go unsaved,
+// the folder keeps it as it was.
+void TestTouchProject::replacedProjectBackedUpAtFirstSave()
 {
     const QString text = document(canvas("1", picture("1.png")));
     writeProject(text);
-    QSignalSpy status(m_ws.data(), &TouchWorkspace::statusChanged);
-    QSignalSpy recorded(m_ws.data(), &TouchWorkspace::recordOpened);
-    m_ws->createPro(QStringLiteral("480x272"), QStringLiteral("16"), m_project);
+    m_prompt->answer(int(Answer::Replace));
+    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->closePro();
     QCOMPARE(QString::fromUtf8(fileBytes(projectFile())), text);
-    QVERIFY(m_ws->pages.isEmpty());
-    QVERIFY(QFileInfo(m_project + QStringLiteral("/images")).isDir());
-    QCOMPARE(m_ws->projectFile, projectFile());
-    QCOMPARE(status.count(), 1);
-    QCOMPARE(status.at(0).at(0).toString(), projectFile());
-    QCOMPARE(recorded.count(), 1);
-    QCOMPARE(recorded.at(0).at(0).toString(), projectFile());
-    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(QDir(m_project).entryList({ QStringLiteral("*.bak*") }), QStringList());
+
+    m_prompt->answer(int(Answer::Replace));
+    m_ws->createPro(QString(), QString(), m_project);
+    QSignalSpy notices(m_ws.data(), &TouchWorkspace::notice);
+    QVERIFY(m_ws->save());
+    QCOMPARE(QString::fromUtf8(fileBytes(projectFile() + QStringLiteral(".bak"))), text);
+    QCOMPARE(fileBytes(projectFile()),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<!DOCTYPE Lumo_ZAF_Tool>\n<scenes/>\n"));
+    QCOMPARE(notices.at(0).at(0).toString(),
+        saved(m_project) + QStringLiteral(" The project it replaced is kept as LMprj.hmi.bak."));
+    // The next save replaces the new project's own file: no second backup.
+    QVERIFY(m_ws->save());
+    QCOMPARE(QDir(m_project).entryList({ QStringLiteral("*.bak*") }),
+        QStringList { QStringLiteral("LMprj.hmi.bak") });
+}
+
+// Neither a folder refused nor a cancelled question closes the project open: its save
+// still writes its own file.
+void TestTouchProject::refusedCreateKeepsOpenProject()
+{
+    addPages({ QStringLiteral("3.png") });
+    const QString file = m_dir->filePath(QStringLiteral("a-file"));
+    QString error;
+    QVERIFY(writeWholeFile(file, "x", &error));
+    m_ws->createPro(QString(), QString(), file);
+    QCOMPARE(
+        messages(*m_prompt), QStringList { "warning|create project|project path don't exist" });
+    QCOMPARE(m_ws->projectPath, m_project);
+    QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 3 });
+    QVERIFY(m_ws->save());
+    QVERIFY(fileBytes(projectFile()).contains("key=\"3\""));
 }
 
 void TestTouchProject::createMakesEmptyProjectFile()
@@ -521,17 +622,39 @@ void TestTouchProject::createMakesEmptyProjectFile()
     QCOMPARE(m_ws->configFile, m_project + QStringLiteral("/HmiConfig.bin"));
 }
 
+void TestTouchProject::createOnMissingFolder_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("create it") << 0;
+    QTest::newRow("cancel") << 1;
+}
+
 void TestTouchProject::createOnMissingFolder()
 {
-    const QString missing = m_dir->filePath("missing");
+    QFETCH(int, answer);
+    addPages({ QStringLiteral("3.png") });
+    m_prompt->messages.clear();
+    const QString missing = m_dir->filePath("missing/project");
     QSignalSpy recorded(m_ws.data(), &TouchWorkspace::recordOpened);
+    m_prompt->answer(answer);
     m_ws->createPro(QString(), QString(), missing);
-    QCOMPARE(
-        messages(*m_prompt), QStringList { "information|create project|project path don't exist" });
-    QVERIFY(!QFileInfo::exists(missing));
-    QVERIFY(m_ws->projectFile.isEmpty());
-    QCOMPARE(m_ws->projectPath, missing);
-    QCOMPARE(recorded.count(), 0);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages.first().kind, QStringLiteral("choose"));
+    QCOMPARE(m_prompt->messages.first().text,
+        QStringLiteral("The folder %1 does not exist. Create it?")
+            .arg(QDir::toNativeSeparators(missing)));
+    QCOMPARE(m_prompt->messages.first().choices, QStringList({ "&Create", "Cancel" }));
+    if (answer == 0) {
+        QVERIFY(QFileInfo(missing + QStringLiteral("/images")).isDir());
+        QCOMPARE(m_ws->projectFile, missing + QStringLiteral("/LMprj.hmi"));
+        QVERIFY(m_ws->pages.isEmpty());
+        QCOMPARE(recorded.count(), 1);
+    } else {
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(m_ws->projectPath, m_project);
+        QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 3 });
+        QCOMPARE(recorded.count(), 0);
+    }
 }
 
 void TestTouchProject::openCancelledKeepsProject()
@@ -541,11 +664,26 @@ void TestTouchProject::openCancelledKeepsProject()
     m_ws->open();
     QCOMPARE(m_prompt->dialogs.size(), 1);
     QCOMPARE(m_prompt->dialogs.first().caption, QStringLiteral("open project"));
+    QCOMPARE(m_prompt->dialogs.first().dir, QDir::homePath());
     QCOMPARE(m_prompt->dialogs.first().filter, QStringLiteral("*.hmi"));
     QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 1 });
     QCOMPARE(m_ws->projectPath, m_project);
     QCOMPARE(recorded.count(), 0);
     QVERIFY(m_prompt->messages.isEmpty());
+}
+
+// The open dialog starts where the user last chose a file, else at home.
+void TestTouchProject::openStartsWhereUserWas()
+{
+    writeProject(document(canvas("1", picture("1.png"))));
+    m_prompt->answer(projectFile());
+    m_ws->open();
+    m_ws->open();
+    QCOMPARE(m_prompt->dialogs.size(), 2);
+    QCOMPARE(m_prompt->dialogs[0].dir, QDir::homePath());
+    QCOMPARE(m_prompt->dialogs[1].dir, m_project);
+    QVERIFY(QDir(m_project).removeRecursively());
+    QCOMPARE(dialogStartFolder(), QDir::homePath());
 }
 
 void TestTouchProject::openChosenIsRecorded()

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "dlgnewpro.h"
 #include "drawscene.h"
 #include "filebytes.h"
 #include "title.h"
@@ -7,6 +8,7 @@
 #include "touchfixtures.h"
 #include "touchresources.h"
 #include "touchworkspace.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +42,8 @@ enum class Change {
 
 enum class Leave { New, Open, Record, Drop };
 
+enum class NewFolder { None, File, Missing, Empty, WithProject };
+
 // Closes the next modal dialog as soon as it runs, remembering its class; `click` names a
 // command-link button to press instead.
 void closeNextDialog(QString *seen, const QString &click = QString())
@@ -58,10 +63,27 @@ void closeNextDialog(QString *seen, const QString &click = QString())
     });
 }
 
+// Answers the next new-project dialog with `folder`, or cancels it when `folder` is empty.
+void answerNewProject(const QString &folder)
+{
+    QTimer::singleShot(0, [folder] {
+        auto *dialog = qobject_cast<DlgNewPro *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (folder.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtPath"))->setText(folder);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(NewFolder)
 
 // Unsaved work: the project knows when it differs from its file, says so in its titles and
 // asks before the work is lost.
@@ -81,6 +103,11 @@ private slots:
     void closeAsks();
     void leavingAsks_data();
     void leavingAsks();
+    void eachPageKeepsItsHistory();
+    void discardLeavesFolderAsSaved_data();
+    void discardLeavesFolderAsSaved();
+    void newKeepsProjectUntilMade_data();
+    void newKeepsProjectUntilMade();
 
 private:
     // A saved project with pages 1 and 2; page 1 shown with two areas.
@@ -102,6 +129,8 @@ void TestTouchUnsaved::initTestCase()
 
 void TestTouchUnsaved::init()
 {
+    // Recent projects and dialog folders of earlier tests do not count.
+    userSettings().clear();
     m_dir.reset(new QTemporaryDir);
     QDir::setCurrent(m_dir->path());
     m_prompt.reset(new ScriptedPrompt);
@@ -178,8 +207,8 @@ void TestTouchUnsaved::changesMarkTheProject()
         if (change == Change::DeleteThenShowOtherPage) {
             m_window->tableWidget->selectRow(1);
             QCOMPARE(m_window->workspace()->currentPage, 2);
-            // The history is shared by the pages: showing another keeps it.
-            QCOMPARE(m_window->undoStack()->count(), 1);
+            // Each page has its own history; the change stays unsaved all the same.
+            QCOMPARE(m_window->undoStack()->count(), 0);
         }
         break;
     case Change::JumpPage:
@@ -252,6 +281,7 @@ void TestTouchUnsaved::undoBackToSavedClearsMarker()
     m_window->actionRedo->trigger();
     QVERIFY(marked());
     // Another project loaded starts unmarked.
+    m_prompt->answer(1); // an empty project in place of the one there
     m_window->workspace()->createPro(QString(), QString(), m_project);
     QVERIFY(!m_window->isModified());
     QVERIFY(!marked());
@@ -303,6 +333,9 @@ void TestTouchUnsaved::closeAsks()
     } else if (written) {
         QVERIFY(fileBytes(projectFile()) != saved);
         QVERIFY(!m_window->isModified());
+        // The save says so in the status bar; no box stands between the user and closing.
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("save ok")));
     } else {
         QCOMPARE(fileBytes(projectFile()), saved);
     }
@@ -390,6 +423,143 @@ void TestTouchUnsaved::leavingAsks()
     }
     // The open command was not offered when the question was cancelled.
     QCOMPARE(m_prompt->remainingAnswers(), leave == Leave::Open && !left ? 1 : 0);
+}
+
+// Each page has its own history: undo acts on the page shown, and the project is unsaved
+// while any page's history is away from the saved state.
+void TestTouchUnsaved::eachPageKeepsItsHistory()
+{
+    openSavedProject();
+    PageScene *first = m_window->currentScene();
+    m_areas[0]->setSelected(true);
+    m_window->actionDelete->trigger();
+    QCOMPARE(m_window->undoStack()->count(), 1);
+
+    m_window->tableWidget->selectRow(1);
+    PageScene *second = m_window->currentScene();
+    QVERIFY(second != first);
+    QCOMPARE(m_window->undoStack()->count(), 0);
+    QVERIFY(!m_window->actionUndo->isEnabled());
+    addArea(second, QPointF(5, 5), QSizeF(20, 20))->setSelected(true);
+    m_window->actionDelete->trigger();
+    QVERIFY(topLevelShapes(second).isEmpty());
+
+    m_window->tableWidget->selectRow(0);
+    QVERIFY(m_window->actionUndo->isEnabled());
+    m_window->actionUndo->trigger();
+    QCOMPARE(topLevelShapes(first).size(), 2);
+    QVERIFY(topLevelShapes(second).isEmpty());
+    // Page 1 is as saved; page 2 is not.
+    QVERIFY(m_window->isModified());
+    QVERIFY(marked());
+
+    m_window->tableWidget->selectRow(1);
+    m_window->actionUndo->trigger();
+    QCOMPARE(topLevelShapes(second).size(), 1);
+    QVERIFY(!m_window->isModified());
+    QVERIFY(!marked());
+    m_window->actionRedo->trigger();
+    QVERIFY(marked());
+    m_window->actionSave->trigger();
+    QVERIFY(!m_window->isModified());
+}
+
+void TestTouchUnsaved::discardLeavesFolderAsSaved_data()
+{
+    QTest::addColumn<bool>("close"); // else another project is opened
+    QTest::newRow("window closed") << true;
+    QTest::newRow("another project opened") << false;
+}
+
+// Pictures added but not saved go with a Discard; a page removed but not saved keeps its
+// picture: nothing on disk changes before a save.
+void TestTouchUnsaved::discardLeavesFolderAsSaved()
+{
+    QFETCH(bool, close);
+    openSavedProject();
+    const QDir images(m_project + QStringLiteral("/images"));
+    const QStringList saved = images.entryList(QDir::Files);
+    QCOMPARE(saved, QStringList({ "1.png", "2.png" }));
+    for (const char *name : { "4.bmp", "5.bmp" })
+        writePicture(m_dir->filePath(QLatin1String(name)));
+    m_prompt->answer(QStringList(
+        { m_dir->filePath(QStringLiteral("4.bmp")), m_dir->filePath(QStringLiteral("5.bmp")) }));
+    m_window->btnAddPic->click();
+    m_window->tableWidget->selectRow(0);
+    m_window->btnDelPic->click();
+    QCOMPARE(pageNumbers(m_window->workspace()->pages), QList<int>({ 2, 4, 5 }));
+    QCOMPARE(images.entryList(QDir::Files), QStringList({ "1.png", "2.png", "4.bmp", "5.bmp" }));
+
+    m_prompt->answer(QVariant::fromValue(SaveChoice::Discard));
+    if (close) {
+        QVERIFY(m_window->frame()->close());
+    } else {
+        const QString other = m_dir->filePath(QStringLiteral("other.hmi"));
+        QString error;
+        QVERIFY(writeWholeFile(other, QByteArray(), &error));
+        m_prompt->answer(other);
+        m_window->actionOpen->trigger();
+        QCOMPARE(m_window->workspace()->projectFile, other);
+    }
+    QCOMPARE(images.entryList(QDir::Files), saved);
+}
+
+void TestTouchUnsaved::newKeepsProjectUntilMade_data()
+{
+    QTest::addColumn<NewFolder>("folder");
+    QTest::addColumn<int>("answer"); // to the question about the folder; -1: none asked
+    QTest::addColumn<bool>("made"); // else the project open stays
+    QTest::newRow("dialog cancelled") << NewFolder::None << -1 << false;
+    QTest::newRow("a file, not a folder") << NewFolder::File << -1 << false;
+    QTest::newRow("missing folder, left") << NewFolder::Missing << 1 << false;
+    QTest::newRow("missing folder, made") << NewFolder::Missing << 0 << true;
+    QTest::newRow("empty folder") << NewFolder::Empty << -1 << true;
+    QTest::newRow("folder with a project, cancelled") << NewFolder::WithProject << 2 << false;
+    QTest::newRow("folder with a project, replaced") << NewFolder::WithProject << 1 << true;
+}
+
+// The new-project command leaves the project open until the new one is made.
+void TestTouchUnsaved::newKeepsProjectUntilMade()
+{
+    QFETCH(NewFolder, folder);
+    QFETCH(int, answer);
+    QFETCH(bool, made);
+    openSavedProject();
+    const QString target = m_dir->filePath(QStringLiteral("new"));
+    const QByteArray other("<scenes/>\n");
+    QString error;
+    switch (folder) {
+    case NewFolder::None:
+    case NewFolder::Missing:
+        break;
+    case NewFolder::File:
+        QVERIFY(writeWholeFile(target, "not a folder", &error));
+        break;
+    case NewFolder::Empty:
+        QVERIFY(QDir().mkpath(target));
+        break;
+    case NewFolder::WithProject:
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(writeWholeFile(target + QStringLiteral("/LMprj.hmi"), other, &error));
+        break;
+    }
+    if (answer >= 0)
+        m_prompt->answer(answer);
+    answerNewProject(folder == NewFolder::None ? QString() : target);
+    m_window->actionNew->trigger();
+    QCOMPARE(m_prompt->remainingAnswers(), 0);
+
+    const QString file = made ? target + QStringLiteral("/LMprj.hmi") : projectFile();
+    QCOMPARE(m_window->workspace()->projectFile, file);
+    QCOMPARE(m_window->workspace()->pages.size(), made ? 0 : 2);
+    if (folder == NewFolder::WithProject)
+        QCOMPARE(fileBytes(target + QStringLiteral("/LMprj.hmi")), other);
+    // Save writes the project that is open, into its own file.
+    const QByteArray before = fileBytes(projectFile());
+    m_window->actionSave->trigger();
+    QCOMPARE(fileBytes(file).contains("key=\"2\""), !made);
+    if (made)
+        QCOMPARE(fileBytes(projectFile()), before);
 }
 
 QTEST_MAIN(TestTouchUnsaved)

@@ -4,10 +4,17 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QRect>
 #include <QRectF>
+
+// The words of the findings: the windows show them in their language, lumo in English.
+class TouchCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(TouchCheck)
+};
 
 namespace {
 
@@ -103,9 +110,9 @@ public:
             if (cell(area).width() <= 0 || cell(area).height() <= 0) {
                 add(area,
                     (isWritten(area)
-                            ? QStringLiteral(
+                            ? TouchCheck::tr(
                                 "its size %1 x %2 holds no whole pixel; its record spans none")
-                            : QStringLiteral(
+                            : TouchCheck::tr(
                                 "its size %1 x %2 holds no pixel; the touch file leaves it out"))
                         .arg(number(area.width), number(area.height)));
                 continue;
@@ -142,9 +149,9 @@ private:
         if (page.contains(cell(area)))
             return;
         add(area,
-            QStringLiteral("%1 outside its page picture of %2 x %3")
-                .arg(page.intersects(cell(area)) ? QStringLiteral("it reaches")
-                                                 : QStringLiteral("it lies wholly"))
+            (page.intersects(cell(area))
+                    ? TouchCheck::tr("it reaches outside its page picture of %1 x %2")
+                    : TouchCheck::tr("it lies wholly outside its page picture of %1 x %2"))
                 .arg(picture.width())
                 .arg(picture.height()));
     }
@@ -155,7 +162,7 @@ private:
         if (upper < 0)
             return;
         add(area,
-            QStringLiteral("it lies wholly under the area at (%1, %2), which the module "
+            TouchCheck::tr("it lies wholly under the area at (%1, %2), which the module "
                            "finds first: it is never touched")
                 .arg(number(above.at(upper).x), number(above.at(upper).y)),
             above.at(upper).shape);
@@ -174,7 +181,7 @@ private:
                 continue;
             }
             add(area,
-                QStringLiteral("it sends the command 0x%1, as the area at (%2, %3) does")
+                TouchCheck::tr("it sends the command 0x%1, as the area at (%2, %3) does")
                     .arg(command, 4, 16, QLatin1Char('0'))
                     .arg(number((*known)->x), number((*known)->y)),
                 (*known)->shape);
@@ -189,7 +196,7 @@ private:
 
 QString areaWhere(const CheckedArea &area)
 {
-    return QStringLiteral("page %1, area at (%2, %3)")
+    return TouchCheck::tr("page %1, area at (%2, %3)")
         .arg(area.page)
         .arg(number(area.x), number(area.y));
 }
@@ -206,6 +213,46 @@ Findings checkTouchAreas(const CheckedPages &pages, const QString &file)
             ++to;
         check.run(pages.areas.mid(from, to - from), pages.pictures.value(page));
         from = to;
+    }
+    return findings + checkPageSizes(pages.pictures, file);
+}
+
+QSize commonPageSize(const QMap<int, QSize> &sizes)
+{
+    QHash<quint64, int> counts;
+    QSize common;
+    int most = 0;
+    for (const QSize &size : sizes) {
+        if (size.isEmpty())
+            continue;
+        const int count = ++counts[(quint64(quint32(size.width())) << 32) | quint32(size.height())];
+        // Pages come ascending: of sizes as common, the lowest page's stays.
+        if (count > most) {
+            most = count;
+            common = size;
+        }
+    }
+    return common;
+}
+
+Findings checkPageSizes(const QMap<int, QSize> &pictures, const QString &file)
+{
+    const QSize common = commonPageSize(pictures);
+    Findings findings;
+    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
+        if (it.value().isEmpty() || it.value() == common)
+            continue;
+        Finding finding;
+        finding.file = file;
+        finding.where = TouchCheck::tr("page %1").arg(it.key());
+        finding.message = TouchCheck::tr("its picture is %1 x %2 pixels; the project's pages are "
+                                         "%3 x %4")
+                              .arg(it.value().width())
+                              .arg(it.value().height())
+                              .arg(common.width())
+                              .arg(common.height());
+        finding.group = it.key();
+        findings.append(finding);
     }
     return findings;
 }
@@ -236,19 +283,19 @@ Findings checkTouchFlow(const CheckedPages &pages, const QVector<int> &existing,
     };
     if (pagesKnown) {
         if (!flow.exists(start))
-            add(QString(), QStringLiteral("the start page %1 does not exist").arg(start), -1, -1);
+            add(QString(), TouchCheck::tr("the start page %1 does not exist").arg(start), -1, -1);
         for (const FlowMissingTarget &missing : flow.missingTargets()) {
             const CheckedArea &area = *written.at(missing.area);
             add(areaWhere(area),
                 (missing.kind == FlowLink::Jump
-                        ? QStringLiteral("it jumps to page %1, which does not exist")
-                        : QStringLiteral("its pressed look is page %1, which does not exist"))
+                        ? TouchCheck::tr("it jumps to page %1, which does not exist")
+                        : TouchCheck::tr("its pressed look is page %1, which does not exist"))
                     .arg(missing.page),
                 area.page, area.shape);
         }
     }
     for (int page : flow.pagesIn(FlowPageState::Unreachable))
-        add(QStringLiteral("page %1").arg(page),
-            QStringLiteral("no jump from the start page %1 leads here").arg(start), page, -1);
+        add(TouchCheck::tr("page %1").arg(page),
+            TouchCheck::tr("no jump from the start page %1 leads here").arg(start), page, -1);
     return findings;
 }

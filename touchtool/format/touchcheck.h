@@ -30,9 +30,19 @@ struct CheckedPages
 };
 
 // Areas the writer drops (no pixel), areas reaching outside their page picture, areas
-// hidden under an area the module finds first, and one command sent by several areas of a
-// page. All are warnings; `file` names the input in every finding.
+// hidden under an area the module finds first, one command sent by several areas of a
+// page, and pages whose picture differs in size from the others (checkPageSizes). All are
+// warnings; `file` names the input in every finding. The words are translated in the
+// context "TouchCheck" where a catalogue is installed.
 Findings checkTouchAreas(const CheckedPages &pages, const QString &file);
+
+// The size most of `sizes` (page number -> picture size) share; of sizes shared as often,
+// the one of the lowest page. Empty sizes do not count; empty when none is left.
+QSize commonPageSize(const QMap<int, QSize> &sizes);
+
+// One warning per page of `pictures` whose picture is not of their common size: the module
+// has one screen, so such a page shows cut off or not filled.
+Findings checkPageSizes(const QMap<int, QSize> &pictures, const QString &file);
 
 // "page 2, area at (40, 180)": where a finding about `area` lies.
 QString areaWhere(const CheckedArea &area);

@@ -35,7 +35,8 @@ PageScene::PageScene(const QFileInfo &picture, QObject *parent)
 
 void PageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    // A touch area shows its pressed look only while the button is held.
+    // A touch area shows its pressed look only while the button is held; the area pressed
+    // jumps once the look is gone.
     if (PreviewState *state = PreviewState::current())
         state->setAnimationPressed(false);
     update();

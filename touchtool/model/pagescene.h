@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QUndoStack>
 
 class QFileInfo;
 
@@ -21,6 +22,9 @@ public:
     // The picture's size. Kept apart from the scene rectangle because Qt takes a 0 x 0
     // rectangle to mean "grow with the items".
     QSize pageSize() const { return m_pageSize; }
+    // The page's own history of changes to its areas. It goes before the areas do, as its
+    // commands refer to them.
+    QUndoStack *undoStack() { return &m_undoStack; }
 
     QString file; // the page picture, painted as the background
 
@@ -30,6 +34,7 @@ protected:
 
 private:
     QSize m_pageSize;
+    QUndoStack m_undoStack;
 };
 
 // The picture at `file` decoded, or none when it cannot be, or when its header claims more

@@ -29,12 +29,23 @@ void pressArea(QGraphicsItem *area, const TouchFields &fields)
     PreviewState *preview = PreviewState::current();
     if (!preview || !preview->previewRunning())
         return;
-    if (fields.picNum != -1)
-        preview->requestJump(fields.picNum);
+    // The page changes when the press ends, so that the pressed look shows while held.
+    preview->holdJump(fields.picNum, area->sceneBoundingRect());
     if (fields.pressedPage != -1)
         preview->setAnimationPressed(true);
     if (area->scene())
         area->scene()->update();
+}
+
+bool releaseArea(const QPointF &scenePos)
+{
+    PreviewState *preview = PreviewState::current();
+    if (!preview || !preview->previewRunning())
+        return false;
+    const int page = preview->releaseJump(scenePos);
+    if (page != -1)
+        preview->requestJump(page);
+    return true;
 }
 
 TouchArea::TouchArea(const QRect &rect, bool isRound, QGraphicsItem *parent)

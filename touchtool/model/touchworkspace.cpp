@@ -1,21 +1,14 @@
 #include "touchworkspace.h"
 
+#include "dialogfolder.h"
 #include "drawscene.h"
-#include "drawtool.h"
-#include "filebytes.h"
-#include "pageflow.h"
 #include "pagepicture.h"
 #include "pagescene.h"
 #include "picturenumber.h"
 #include "projectinfo.h"
 #include "prompt.h"
-#include "touchareas.h"
-#include "touchcheckpages.h"
+#include "touchcheck.h"
 #include "touchlog.h"
-#include "touchpages.h"
-#include "touchproject.h"
-#include "touchprojectcheck.h"
-#include "touchrecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +27,17 @@ void forgetInPreview(const PicMsg *page)
         else
             ++it;
     }
+}
+
+QMap<int, QSize> pageSizesOf(const PageMap &pages, const QList<int> &numbers)
+{
+    QMap<int, QSize> sizes;
+    for (int number : numbers) {
+        const QSize size = ::pageSize(pages.value(number)->scene);
+        if (!size.isEmpty())
+            sizes.insert(number, size);
+    }
+    return sizes;
 }
 
 } // namespace
@@ -55,6 +59,9 @@ TouchWorkspace::TouchWorkspace(QObject *parent)
 
 TouchWorkspace::~TouchWorkspace()
 {
+    // Whoever follows the histories may be gone already; the pages' histories go now.
+    m_undoGroup.disconnect();
+    blockSignals(true);
     for (const PicMsg *page : qAsConst(pages))
         forgetInPreview(page);
     deletePages(&pages);
@@ -74,8 +81,20 @@ PageScene *TouchWorkspace::createScene(int index, const QFileInfo &finfo)
 {
     Q_UNUSED(index)
     auto *scene = new PageScene(finfo);
+    m_undoGroup.addStack(scene->undoStack());
+    connect(
+        scene->undoStack(), &QUndoStack::cleanChanged, this, &TouchWorkspace::historyCleanChanged);
     emit sceneCreated(scene);
     return scene;
+}
+
+bool TouchWorkspace::historyClean() const
+{
+    for (const PicMsg *page : pages) {
+        if (!page->scene->undoStack()->isClean())
+            return false;
+    }
+    return true;
 }
 
 void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
@@ -92,7 +111,8 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
         // Taken, such a page would decode to gigabytes at every paint.
         if (const QString problem = pagePictureProblem(finfo.absoluteFilePath());
             !problem.isEmpty()) {
-            Prompt::current().warning(m_dialogParent, QStringLiteral("add images"), problem);
+            Prompt::current().warning(m_dialogParent, tr("add images"),
+                tr("This picture cannot become a page:\n%1").arg(problem));
             continue;
         }
         const int number = digits.toInt();
@@ -105,8 +125,10 @@ void TouchWorkspace::copyPic(const PageMap &pics)
 {
     for (PicMsg *page : pics) {
         const QString target = imagePath + QLatin1Char('/') + page->file.fileName();
+        // Never over a file that is there already: a picture of the project, or the user's.
         if (QFile::copy(page->file.filePath(), target)) {
             qCDebug(touchLog).noquote() << "copy ok " + target;
+            m_unsavedPictures.append(target);
             page->file = QFileInfo(target);
             // The background follows the copy, so the source may go away.
             page->scene->file = page->file.absoluteFilePath();
@@ -114,6 +136,13 @@ void TouchWorkspace::copyPic(const PageMap &pics)
             qCDebug(touchLog).noquote() << "copy err " + page->file.filePath();
         }
     }
+}
+
+void TouchWorkspace::discardUnsavedPictures()
+{
+    for (const QString &file : qAsConst(m_unsavedPictures))
+        QFile::remove(file);
+    m_unsavedPictures.clear();
 }
 
 void TouchWorkspace::on_btnAddPic_clicked()
@@ -124,7 +153,9 @@ void TouchWorkspace::on_btnAddPic_clicked()
         return;
     }
     const QStringList files = Prompt::current().getOpenFileNames(m_dialogParent, tr("open"),
-        imagePath, QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+        dialogStartFolder(), tr("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+    if (!files.isEmpty())
+        rememberDialogFolder(files.first());
     addPictures(files);
 }
 
@@ -137,21 +168,48 @@ void TouchWorkspace::addPictures(const QStringList &files)
     if (files.isEmpty())
         return;
     int wrongNum = 0;
-    const int before = pages.size();
+    const QList<int> before = pages.keys();
     addPic(files, wrongNum);
-    if (pages.size() != before)
+    QList<int> added = pages.keys();
+    for (int number : before)
+        added.removeOne(number);
+    if (!added.isEmpty())
         setModified(true);
     copyPic(pages);
     emit tableChanged();
     if (wrongNum > 0)
-        Prompt::current().information(m_dialogParent, QStringLiteral("add images"),
-            QString::number(wrongNum) + tr("image name error"));
+        Prompt::current().warning(
+            m_dialogParent, tr("add images"), QString::number(wrongNum) + tr("image name error"));
+    warnOfPageSizes(added, before);
     if (files.size() > 1) {
         if (!pages.isEmpty())
             addScene(pages.firstKey());
     } else if (pages.contains(currentPage)) {
         addScene(currentPage);
     }
+}
+
+void TouchWorkspace::warnOfPageSizes(const QList<int> &added, const QList<int> &before)
+{
+    // The size the pages there already share; of a new project, the size most added share.
+    QSize common = commonPageSize(pageSizesOf(pages, before));
+    if (common.isEmpty())
+        common = commonPageSize(pageSizesOf(pages, added));
+    QStringList lines;
+    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
+        const QSize size = ::pageSize(it.value()->scene);
+        if (!added.contains(it.key()) || size.isEmpty() || size == common)
+            continue;
+        lines.append(tr("%1 is %2 x %3 pixels; the project's pages are %4 x %5.")
+                         .arg(it.value()->file.fileName())
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(common.width())
+                         .arg(common.height()));
+    }
+    if (!lines.isEmpty())
+        Prompt::current().warning(m_dialogParent, tr("add images"),
+            tr("Pages of another size than the others were added:\n%1").arg(lines.join('\n')));
 }
 
 void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
@@ -165,16 +223,19 @@ void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
 
 void TouchWorkspace::dropPages(const QList<int> &numbers)
 {
-    // The view and the undo history let go before the scenes go.
+    // The view lets go before the scenes go; each takes its history with it.
     emit pageShown(-1, nullptr);
+    m_undoGroup.setActiveStack(nullptr);
     emit pagesAboutToBeDropped();
     for (int number : numbers) {
         const auto it = pages.find(number);
         if (it == pages.end())
             continue;
-        forgetInPreview(it.value());
-        delete it.value();
+        // Out of the map first: its history reports as it goes, and the pages are asked.
+        PicMsg *page = it.value();
         pages.erase(it);
+        forgetInPreview(page);
+        delete page;
     }
 }
 
@@ -186,18 +247,8 @@ void TouchWorkspace::addScene(int number)
     PageScene *scene = it.value()->scene;
     currentPage = number;
     pageSize = ::pageSize(scene);
+    m_undoGroup.setActiveStack(scene->undoStack());
     emit pageShown(number, scene);
-}
-
-void TouchWorkspace::closePro()
-{
-    projectPath.clear();
-    projectFile.clear();
-    imagePath.clear();
-    configFile.clear();
-    dropPages(pages.keys());
-    emit tableChanged();
-    setModified(false);
 }
 
 void TouchWorkspace::setModified(bool modified)
@@ -208,164 +259,4 @@ void TouchWorkspace::setModified(bool modified)
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
-}
-
-void TouchWorkspace::setProjectFolder(const QString &path)
-{
-    projectPath = path;
-    imagePath = path + QStringLiteral("/images");
-    configFile = path + QStringLiteral("/HmiConfig.bin");
-}
-
-void TouchWorkspace::createPro(const QString &size, const QString &pixmap, const QString &path)
-{
-    Q_UNUSED(size)
-    Q_UNUSED(pixmap)
-    closePro();
-    setProjectFolder(path);
-    if (!QFileInfo(path).isDir()) {
-        Prompt::current().information(
-            m_dialogParent, tr("create project"), tr("project path don't exist"));
-        return;
-    }
-    QDir().mkpath(imagePath);
-    projectFile = path + QStringLiteral("/LMprj.hmi");
-    emit statusChanged(projectFile);
-    // An existing project file is the user's work; it is replaced only by the next save.
-    QFile file(projectFile);
-    if (!file.exists())
-        file.open(QIODevice::WriteOnly);
-    file.close();
-    emit recordOpened(projectFile);
-}
-
-void TouchWorkspace::open()
-{
-    const QString fileName = Prompt::current().getOpenFileName(
-        m_dialogParent, tr("open project"), QString(), QStringLiteral("*.hmi"));
-    if (!fileName.isEmpty())
-        openAndRecord(fileName);
-}
-
-void TouchWorkspace::openAndRecord(const QString &fileName)
-{
-    openByPath(fileName);
-    emit statusChanged(fileName);
-    emit recordOpened(fileName);
-}
-
-void TouchWorkspace::openByPath(const QString &fileName)
-{
-    closePro();
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(fileName, &bytes, &error)) {
-        Prompt::current().warning(
-            m_dialogParent, tr("Qt Drawing"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
-    }
-    projectFile = fileName;
-    setProjectFolder(QFileInfo(fileName).absolutePath());
-    const ProjectReadResult read = readProjectPages(
-        bytes, &pages,
-        [this](int number, const QFileInfo &picture) { return createScene(number, picture); },
-        projectPath);
-    if (!pages.isEmpty()) {
-        emit tableChanged();
-        addScene(pages.firstKey());
-    }
-    if (read.damaged)
-        reportDamage(fileName, read.line, read.column, read.error);
-    reportDefaults(fileName, checkTouchDocument(bytes), read.damaged ? read.line : 0, read.column);
-    if (const QStringList missing = missingPagePictures(pages); !missing.isEmpty())
-        Prompt::current().warning(m_dialogParent, tr("Qt Drawing"),
-            tr("These pictures of project file %1 are not found, neither where it names them nor "
-               "in the project's images folder:\n%2\nTheir pages show blank; put the pictures "
-               "back, or into the images folder, and open the project again.")
-                .arg(fileName, missing.join(QLatin1Char('\n'))));
-}
-
-void TouchWorkspace::reportDefaults(
-    const QString &fileName, ReadProblems problems, qint64 breakLine, qint64 breakColumn)
-{
-    problems = problemsBefore(problems, breakLine, breakColumn);
-    if (problems.isEmpty())
-        return;
-    Prompt::current().warning(m_dialogParent, tr("Qt Drawing"),
-        tr("Some of project file %1 could not be read as it stands:\n%2\n"
-           "The rest is open; saving writes what is open now.")
-            .arg(fileName, problemLines(problems)));
-}
-
-void TouchWorkspace::reportDamage(
-    const QString &fileName, qint64 line, qint64 column, const QString &error)
-{
-    Prompt::current().warning(m_dialogParent, tr("Qt Drawing"),
-        tr("Project file %1 is damaged at line %2, column %3:\n%4.\n"
-           "The pages read before that point are open.")
-            .arg(fileName)
-            .arg(line)
-            .arg(column)
-            .arg(error));
-}
-
-bool TouchWorkspace::save()
-{
-    if (projectPath.isEmpty())
-        return false;
-    const QString target = projectPath + QStringLiteral("/LMprj.hmi");
-    QString error;
-    if (!writeWholeFile(target, projectDocument(pages, projectPath), &error)) {
-        Prompt::current().warning(m_dialogParent, tr("Lumo hmi config"),
-            tr("Cannot write file %1:\n%2.").arg(target, error));
-        return false;
-    }
-    setModified(false);
-    emit saved();
-    Prompt::current().information(
-        m_dialogParent, QStringLiteral("save project"), writtenText(tr("save ok"), target));
-    return true;
-}
-
-void TouchWorkspace::getHmiConfig()
-{
-    if (pages.isEmpty())
-        return;
-    const QString target = projectPath + QStringLiteral("/HmiConfig.bin");
-    const QString title = QStringLiteral("generate hmi config file");
-    const QVector<TouchRecord> records = hmiConfigRecords(pages);
-    const TouchPageRefusal refusal = checkTouchPages(records);
-    if (!refusal.ok()) {
-        Prompt::current().warning(m_dialogParent, title, touchPageRefusalText(refusal));
-        return;
-    }
-    if (m_warningsGate) {
-        // Counted from the page the preview and the flow dock start at.
-        const Findings warnings = warningsOf(
-            checkTouchProject(pages, projectFile, defaultStartPage(pages.keys().toVector())));
-        if (!warnings.isEmpty() && !m_warningsGate(warnings))
-            return;
-    }
-    QString error;
-    if (!writeWholeFile(target, encodeTouchFile(records), &error)) {
-        Prompt::current().warning(
-            m_dialogParent, title, tr("Cannot write file %1:\n%2.").arg(target, error));
-        return;
-    }
-    Prompt::current().about(m_dialogParent, title, writtenText(tr("generate ok"), target));
-}
-
-void TouchWorkspace::loadControls()
-{
-    if (!QFileInfo::exists(configFile))
-        return;
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(configFile, &bytes, &error)) {
-        Prompt::current().warning(m_dialogParent, tr("Qt Drawing"),
-            tr("Cannot read file %1:\n%2.").arg(configFile, error));
-        return;
-    }
-    if (addMissingAreas(pages, decodeTouchFile(bytes)) > 0)
-        setModified(true);
 }

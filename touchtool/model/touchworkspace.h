@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUndoGroup>
 
 #include "drawingfwd.h"
 
@@ -61,6 +62,11 @@ public:
     // succeeds refers to the copy from then on.
     void copyPic(const PageMap &pics);
 
+    // The undo histories of the pages, one each; the page shown has the active one.
+    QUndoGroup *undoGroup() { return &m_undoGroup; }
+    // Whether every page's history stands where the project was last saved or opened.
+    bool historyClean() const;
+
     // The add-pictures command; asks for a new project when none is open.
     void on_btnAddPic_clicked();
     // Adds the pictures `files` as the add-pictures command does once they are chosen
@@ -70,10 +76,17 @@ public:
     void on_btnDelPic_clicked(const QList<int> &numbers);
     // Shows page `number` and takes its size as the page size; nothing for a missing page.
     void addScene(int number);
-    // Empties the paths and the pages; does not ask to save.
+    // Empties the paths and the pages; does not ask to save. Pictures copied into the images
+    // folder since the last save go, as nothing saved refers to them.
     void closePro();
+    // Removes the pictures copied into the images folder since the last save: the project is
+    // let go unsaved, and its folder is to be as it was saved.
+    void discardUnsavedPictures();
 
-    // The new project in folder `path` (`size` and `pixmap` are not used).
+    // The new project in folder `path` (`size` and `pixmap` are not used). A missing folder
+    // is made when the user agrees; for a folder that holds a project the user chooses
+    // between opening it and an empty project that replaces it (kept as a backup when the
+    // new one is first saved). Until the new project stands, the open one stays open.
     void createPro(const QString &size, const QString &pixmap, const QString &path);
     // Asks for a project file and opens it.
     void open();
@@ -100,8 +113,8 @@ signals:
     void pageShown(int number, PageScene *scene);
     // A new page scene, for the window to connect its notifications.
     void sceneCreated(PageScene *scene);
-    // Pages are about to be deleted with their scenes and areas: whatever refers to their
-    // items (the undo history) must let go now.
+    // Pages are about to be deleted with their scenes, areas and histories: whatever refers
+    // to their items must let go now.
     void pagesAboutToBeDropped();
     // The page list must be refilled from `pages`.
     void tableChanged();
@@ -113,6 +126,10 @@ signals:
     // list should record it.
     void recordOpened(const QString &path);
     void modifiedChanged(bool modified);
+    // A page's history reached, or left, the state of the project's file.
+    void historyCleanChanged();
+    // What a command did, in a sentence for the status bar ("save ok: ...").
+    void notice(const QString &text);
     // The project changed in a way the undo history does not hold (pages added or removed,
     // areas read back, fields typed in the panel); at every such change.
     void edited();
@@ -122,6 +139,16 @@ signals:
 private:
     // "<done>: <file name> in folder <folder>", translated.
     static QString writtenText(const QString &done, const QString &file);
+    // Whether folder `path` exists or was made at the user's word; a refusal is reported.
+    bool projectFolderReady(const QString &path);
+    // The user's choice for a folder whose project file `file` holds a project.
+    enum class ExistingProject { Open, Replace, Cancel };
+    ExistingProject askAboutProject(const QString &file);
+    // The project file about to be replaced at the first save, kept as a backup first; false
+    // when that failed (reported).
+    bool backUpReplacedProject(const QString &target, QString *backup);
+    // Warns of added pictures whose size is not the size of the project's pages.
+    void warnOfPageSizes(const QList<int> &added, const QList<int> &before);
     void setProjectFolder(const QString &path);
     void dropPages(const QList<int> &numbers);
     void reportDamage(const QString &fileName, qint64 line, qint64 column, const QString &error);
@@ -133,4 +160,7 @@ private:
     QWidget *m_dialogParent = nullptr;
     std::function<bool(const Findings &)> m_warningsGate;
     bool m_modified = false;
+    QUndoGroup m_undoGroup;
+    QStringList m_unsavedPictures; // copied into the images folder since the last save
+    QString m_replacedProject; // a project file the first save keeps as a backup first
 };

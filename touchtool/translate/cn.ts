@@ -8,24 +8,12 @@
         <translation>新建工程</translation>
     </message>
     <message>
-        <source>path</source>
-        <translation>路径</translation>
-    </message>
-    <message>
         <source>Tip: if there are project files in the selected directory,</source>
         <translation>提示：如果存在工程文件,</translation>
     </message>
     <message>
         <source>Open the project file directly</source>
         <translation>可直接打开工程文件</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>change project path</source>
@@ -39,31 +27,43 @@
         <source>please select project</source>
         <translation>请选择工程</translation>
     </message>
+    <message>
+        <source>&amp;path</source>
+        <translation>路径(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确认(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DlgPreview</name>
     <message>
         <source>预览</source>
-        <translation>preview</translation>
+        <translation>预览</translation>
     </message>
     <message>
-        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
-        <translation>像在模块上一样按下触控区：跳转到其页面，按住时显示按压效果。关闭此窗口或按 Esc 结束预览。</translation>
+        <source>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</source>
+        <translation>像在模块上一样按下触控区：按住时显示按压效果，松开时跳转到其页面。关闭此窗口或按 Esc 结束预览。</translation>
     </message>
 </context>
 <context>
     <name>DlgProRecord</name>
     <message>
         <source>打开记录</source>
-        <translation>open record</translation>
+        <translation>打开记录</translation>
     </message>
     <message>
         <source>最近打开的工程</source>
-        <translation>recently opened projects</translation>
+        <translation>最近打开的工程</translation>
     </message>
     <message>
         <source>工程记录文件打开失败</source>
-        <translation>the project record file could not be opened</translation>
+        <translation>工程记录文件打开失败</translation>
     </message>
 </context>
 <context>
@@ -80,6 +80,14 @@
         <source>The page flow could not be laid out: %1</source>
         <translation>无法排布页面流程：%1</translation>
     </message>
+    <message>
+        <source>whole flow</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Show the whole page flow. Ctrl and the wheel zoom.</source>
+        <translation>显示整个页面流程。按住 Ctrl 滚动滚轮可缩放。</translation>
+    </message>
 </context>
 <context>
     <name>FrmPicSelect</name>
@@ -88,12 +96,12 @@
         <translation>图片选择</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确认</translation>
+        <source>&amp;OK</source>
+        <translation>确认(&amp;O)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -105,14 +113,6 @@
     <message>
         <source>The project can be generated, but the module will show these problems. Double-click one to see its area.</source>
         <translation>工程可以生成，但模块上的显示会有以下问题。双击一项可查看对应的触控区。</translation>
-    </message>
-    <message>
-        <source>generate anyway</source>
-        <translation>仍然生成</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>help</source>
@@ -303,10 +303,6 @@ The icons and title images were drawn for this project by its own drawing progra
         <translation>高度：</translation>
     </message>
     <message>
-        <source>set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
         <source>image to:</source>
         <translation>页面切换：</translation>
     </message>
@@ -328,11 +324,11 @@ The icons and title images were drawn for this project by its own drawing progra
     </message>
     <message>
         <source>读取工程记录文件打开失败</source>
-        <translation>the project record file could not be opened for reading</translation>
+        <translation>读取工程记录文件打开失败</translation>
     </message>
     <message>
         <source>保存工程记录文件打开失败</source>
-        <translation>the project record file could not be opened for saving</translation>
+        <translation>保存工程记录文件打开失败</translation>
     </message>
     <message>
         <source>select all</source>
@@ -377,6 +373,22 @@ The icons and title images were drawn for this project by its own drawing progra
     <message>
         <source>hide or show the page list</source>
         <translation>隐藏或显示页面列表</translation>
+    </message>
+    <message>
+        <source>&amp;generate anyway</source>
+        <translation>仍然生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;set</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>s&amp;et</source>
+        <translation>设置(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -464,10 +476,80 @@ The icons and title images were drawn for this project by its own drawing progra
     </message>
 </context>
 <context>
+    <name>Prompt</name>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Lumo QV command set touch configuration generation tool</source>
         <translation>LumoQV指令集触控配置生成工具</translation>
+    </message>
+</context>
+<context>
+    <name>TouchCheck</name>
+    <message>
+        <source>page %1, area at (%2, %3)</source>
+        <translation>第 %1 页，位于 (%2, %3) 的触控区</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no whole pixel; its record spans none</source>
+        <translation>其大小 %1 x %2 不足一个完整像素；其记录不覆盖任何像素</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no pixel; the touch file leaves it out</source>
+        <translation>其大小 %1 x %2 不含任何像素；触控文件不会写入它</translation>
+    </message>
+    <message>
+        <source>it reaches outside its page picture of %1 x %2</source>
+        <translation>它超出了 %1 x %2 的页面图片</translation>
+    </message>
+    <message>
+        <source>it lies wholly outside its page picture of %1 x %2</source>
+        <translation>它完全位于 %1 x %2 的页面图片之外</translation>
+    </message>
+    <message>
+        <source>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</source>
+        <translation>它完全位于 (%1, %2) 处的触控区之下，模块会先找到那个触控区：它永远不会被触发</translation>
+    </message>
+    <message>
+        <source>it sends the command 0x%1, as the area at (%2, %3) does</source>
+        <translation>它发送命令 0x%1，与 (%2, %3) 处的触控区相同</translation>
+    </message>
+    <message>
+        <source>its picture is %1 x %2 pixels; the project's pages are %3 x %4</source>
+        <translation>其图片为 %1 x %2 像素；工程的页面为 %3 x %4</translation>
+    </message>
+    <message>
+        <source>the start page %1 does not exist</source>
+        <translation>起始页 %1 不存在</translation>
+    </message>
+    <message>
+        <source>it jumps to page %1, which does not exist</source>
+        <translation>它跳转到不存在的第 %1 页</translation>
+    </message>
+    <message>
+        <source>its pressed look is page %1, which does not exist</source>
+        <translation>它的按压效果页为不存在的第 %1 页</translation>
+    </message>
+    <message>
+        <source>no jump from the start page %1 leads here</source>
+        <translation>从起始页 %1 出发没有任何跳转能到达此页</translation>
     </message>
 </context>
 <context>
@@ -566,6 +648,78 @@ Their pages show blank; put the pictures back, or into the images folder, and op
     <message>
         <source>%1: %2 in folder %3</source>
         <translation>%1：%2，位于文件夹 %3</translation>
+    </message>
+    <message>
+        <source>add images</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>This picture cannot become a page:
+%1</source>
+        <translation>这张图片不能作为页面：
+%1</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</source>
+        <translation>图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels; the project's pages are %4 x %5.</source>
+        <translation>%1 为 %2 x %3 像素；工程的页面为 %4 x %5。</translation>
+    </message>
+    <message>
+        <source>Pages of another size than the others were added:
+%1</source>
+        <translation>添加的页面与其他页面大小不同：
+%1</translation>
+    </message>
+    <message>
+        <source>generate hmi config file</source>
+        <translation>生成触控配置文件</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>文件夹 %1 不存在。是否创建？</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>创建(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>new project</source>
+        <translation>新建工程</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds a project already.
+Open that project, or start an empty one in its place? Its project file is kept as a backup beside it when the new project is first saved.</source>
+        <translation>文件夹 %1 中已有工程。
+打开该工程，还是在此新建一个空工程取而代之？新工程第一次保存时，原工程文件会作为备份保留在旁边。</translation>
+    </message>
+    <message>
+        <source>&amp;Open It</source>
+        <translation>打开该工程(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The project file %1 that this project replaces could not be kept as a backup, so nothing was saved:
+%2.</source>
+        <translation>无法备份本工程所替换的工程文件 %1，因此没有保存：
+%2。</translation>
+    </message>
+    <message>
+        <source>The project it replaced is kept as %1.</source>
+        <translation>被替换的工程文件保留为 %1。</translation>
     </message>
 </context>
 <context>

@@ -8,24 +8,12 @@
         <translation>new project</translation>
     </message>
     <message>
-        <source>path</source>
-        <translation>path</translation>
-    </message>
-    <message>
         <source>Tip: if there are project files in the selected directory,</source>
         <translation>Tip: if there are project files in the selected directory,</translation>
     </message>
     <message>
         <source>Open the project file directly</source>
         <translation>Open the project file directly</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>cancel</translation>
     </message>
     <message>
         <source>change project path</source>
@@ -39,6 +27,18 @@
         <source>please select project</source>
         <translation>please select project</translation>
     </message>
+    <message>
+        <source>&amp;path</source>
+        <translation>&amp;path</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;cancel</source>
+        <translation>&amp;cancel</translation>
+    </message>
 </context>
 <context>
     <name>DlgPreview</name>
@@ -47,8 +47,8 @@
         <translation>preview</translation>
     </message>
     <message>
-        <source>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</source>
-        <translation>Press a touch area as on the module: it jumps to its page and shows its pressed look while held. Close this window or press Esc to end the preview.</translation>
+        <source>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</source>
+        <translation>Press a touch area as on the module: it shows its pressed look while held and jumps to its page when let go. Close this window or press Esc to end the preview.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +80,14 @@
         <source>The page flow could not be laid out: %1</source>
         <translation>The page flow could not be laid out: %1</translation>
     </message>
+    <message>
+        <source>whole flow</source>
+        <translation>whole flow</translation>
+    </message>
+    <message>
+        <source>Show the whole page flow. Ctrl and the wheel zoom.</source>
+        <translation>Show the whole page flow. Ctrl and the wheel zoom.</translation>
+    </message>
 </context>
 <context>
     <name>FrmPicSelect</name>
@@ -88,12 +96,12 @@
         <translation>image select</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -105,14 +113,6 @@
     <message>
         <source>The project can be generated, but the module will show these problems. Double-click one to see its area.</source>
         <translation>The project can be generated, but the module will show these problems. Double-click one to see its area.</translation>
-    </message>
-    <message>
-        <source>generate anyway</source>
-        <translation>generate anyway</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>cancel</translation>
     </message>
     <message>
         <source>MainWindow</source>
@@ -283,10 +283,6 @@
         <translation>height:</translation>
     </message>
     <message>
-        <source>set</source>
-        <translation>set</translation>
-    </message>
-    <message>
         <source>image to:</source>
         <translation>image to:</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>hide or show the page list</source>
         <translation>hide or show the page list</translation>
+    </message>
+    <message>
+        <source>&amp;generate anyway</source>
+        <translation>&amp;generate anyway</translation>
+    </message>
+    <message>
+        <source>&amp;cancel</source>
+        <translation>&amp;cancel</translation>
+    </message>
+    <message>
+        <source>&amp;set</source>
+        <translation>&amp;set</translation>
+    </message>
+    <message>
+        <source>s&amp;et</source>
+        <translation>s&amp;et</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>about</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>Lumo touch configuration tool %1
+
+Draws the touch areas of Lumo display modules on their page pictures and writes HmiConfig.bin.
+
+The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</source>
+        <translation>Lumo touch configuration tool %1
+
+Draws the touch areas of Lumo display modules on their page pictures and writes HmiConfig.bin.
+
+The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
     </message>
 </context>
 <context>
@@ -445,10 +477,80 @@
     </message>
 </context>
 <context>
+    <name>Prompt</name>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>Do&amp;n't Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Title</name>
     <message>
         <source>Lumo QV command set touch configuration generation tool</source>
         <translation>Lumo QV command set touch configuration generation tool</translation>
+    </message>
+</context>
+<context>
+    <name>TouchCheck</name>
+    <message>
+        <source>page %1, area at (%2, %3)</source>
+        <translation>page %1, area at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no whole pixel; its record spans none</source>
+        <translation>its size %1 x %2 holds no whole pixel; its record spans none</translation>
+    </message>
+    <message>
+        <source>its size %1 x %2 holds no pixel; the touch file leaves it out</source>
+        <translation>its size %1 x %2 holds no pixel; the touch file leaves it out</translation>
+    </message>
+    <message>
+        <source>it reaches outside its page picture of %1 x %2</source>
+        <translation>it reaches outside its page picture of %1 x %2</translation>
+    </message>
+    <message>
+        <source>it lies wholly outside its page picture of %1 x %2</source>
+        <translation>it lies wholly outside its page picture of %1 x %2</translation>
+    </message>
+    <message>
+        <source>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</source>
+        <translation>it lies wholly under the area at (%1, %2), which the module finds first: it is never touched</translation>
+    </message>
+    <message>
+        <source>it sends the command 0x%1, as the area at (%2, %3) does</source>
+        <translation>it sends the command 0x%1, as the area at (%2, %3) does</translation>
+    </message>
+    <message>
+        <source>its picture is %1 x %2 pixels; the project's pages are %3 x %4</source>
+        <translation>its picture is %1 x %2 pixels; the project's pages are %3 x %4</translation>
+    </message>
+    <message>
+        <source>the start page %1 does not exist</source>
+        <translation>the start page %1 does not exist</translation>
+    </message>
+    <message>
+        <source>it jumps to page %1, which does not exist</source>
+        <translation>it jumps to page %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>its pressed look is page %1, which does not exist</source>
+        <translation>its pressed look is page %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>no jump from the start page %1 leads here</source>
+        <translation>no jump from the start page %1 leads here</translation>
     </message>
 </context>
 <context>
@@ -547,6 +649,78 @@ Their pages show blank; put the pictures back, or into the images folder, and op
     <message>
         <source>%1: %2 in folder %3</source>
         <translation>%1: %2 in folder %3</translation>
+    </message>
+    <message>
+        <source>add images</source>
+        <translation>add images</translation>
+    </message>
+    <message>
+        <source>This picture cannot become a page:
+%1</source>
+        <translation>This picture cannot become a page:
+%1</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</source>
+        <translation>Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels; the project's pages are %4 x %5.</source>
+        <translation>%1 is %2 x %3 pixels; the project's pages are %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Pages of another size than the others were added:
+%1</source>
+        <translation>Pages of another size than the others were added:
+%1</translation>
+    </message>
+    <message>
+        <source>generate hmi config file</source>
+        <translation>generate hmi config file</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>The folder %1 does not exist. Create it?</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Create</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>new project</source>
+        <translation>new project</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds a project already.
+Open that project, or start an empty one in its place? Its project file is kept as a backup beside it when the new project is first saved.</source>
+        <translation>The folder %1 holds a project already.
+Open that project, or start an empty one in its place? Its project file is kept as a backup beside it when the new project is first saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Open It</source>
+        <translation>&amp;Open It</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>The project file %1 that this project replaces could not be kept as a backup, so nothing was saved:
+%2.</source>
+        <translation>The project file %1 that this project replaces could not be kept as a backup, so nothing was saved:
+%2.</translation>
+    </message>
+    <message>
+        <source>The project it replaced is kept as %1.</source>
+        <translation>The project it replaced is kept as %1.</translation>
     </message>
 </context>
 <context>
