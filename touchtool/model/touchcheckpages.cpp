@@ -15,8 +15,9 @@ CheckedPages checkedProjectPages(const PageMap &pages)
     CheckedPages checked;
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         PageScene *scene = it.value()->scene;
-        if (!scene->sceneRect().isEmpty())
-            checked.pictures.insert(it.key(), scene->sceneRect().size().toSize());
+        // A page without its picture has no size; its scene rect only bounds its areas.
+        if (const QSize size = pageSize(scene); !size.isEmpty())
+            checked.pictures.insert(it.key(), size);
         int shapeIndex = -1;
         for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
             if (item->type() != ShapeType)
