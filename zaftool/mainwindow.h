@@ -46,7 +46,9 @@ public:
     ~MainWindow() override;
 
     ZafWorkspace *workspace() const { return m_ws; }
-    QUndoStack *undoStack() { return &m_undoStack; }
+    // The undo history the undo and redo commands act on: that of the font image shown;
+    // null when none is shown.
+    QUndoStack *undoStack() const;
     // The scene in the view; null when none is shown.
     FontScene *currentScene() const { return m_scene; }
     // Whether the project differs from its file.
@@ -80,6 +82,7 @@ public:
     QLabel *labelY = nullptr;
     DrawView *graphicsView = nullptr;
     QUndoView *undoView = nullptr;
+    QLabel *labelStatusPosition = nullptr; // the pointer's position in the status bar
 
     // Commands, in the order of the tool bars.
     QAction *actionMin = nullptr;
@@ -210,7 +213,6 @@ private:
     ZafWorkspace *m_ws = nullptr;
     FontScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next picture shown
-    QUndoStack m_undoStack;
     UnsavedWork *m_unsaved = nullptr;
     RecentProjects m_recent;
     QString m_projectLabel; // the label's text without the unsaved-work marker
@@ -222,6 +224,4 @@ private:
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;
-    // Set while an undo step itself changes the font image shown.
-    bool m_keepUndoHistory = false;
 };

@@ -14,6 +14,7 @@
 #include "drawview.h"
 #include "filebytes.h"
 #include "filedrop.h"
+#include "folderdialogs.h"
 #include "frmzafsheet.h"
 #include "prompt.h"
 #include "unsavedwork.h"
@@ -28,10 +29,12 @@ bool MainWindow::isModified() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedWork())
-        event->accept();
-    else
+    if (!settleUnsavedWork()) {
         event->ignore();
+        return;
+    }
+    m_ws->dropUnsavedPictures();
+    event->accept();
 }
 
 bool MainWindow::settleUnsavedWork()
@@ -56,14 +59,15 @@ bool MainWindow::settleUnsavedWork()
 void MainWindow::setupFileHandling()
 {
     auto *onWindow = new FileDrop(this, FileDrop::ProjectsOnly, this);
-    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsOnly, this);
+    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsAndPictures, this);
     auto *onTable = new FileDrop(tableWidget->viewport(), FileDrop::ProjectsAndPictures, this);
     // Queued: the questions a drop may ask must not run inside the drop itself.
     for (FileDrop *drop : { onWindow, onView, onTable })
         connect(drop, &FileDrop::projectDropped, this, &MainWindow::openProjectFile,
             Qt::QueuedConnection);
-    connect(onTable, &FileDrop::picturesDropped, m_ws, &ZafWorkspace::addDroppedPictures,
-        Qt::QueuedConnection);
+    for (FileDrop *drop : { onView, onTable })
+        connect(drop, &FileDrop::picturesDropped, m_ws, &ZafWorkspace::addDroppedPictures,
+            Qt::QueuedConnection);
 
     connect(menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     fillRecentMenu();
@@ -85,7 +89,7 @@ void MainWindow::openRecentProject(const QString &file)
     if (!QFileInfo(file).isFile()) {
         m_recent.forget(file);
         fillRecentMenu();
-        Prompt::current().information(this, tr("提示"),
+        Prompt::current().warning(this, tr("警告"),
             tr("工程文件 %1 已不存在，已从最近的工程中删除。").arg(QDir::toNativeSeparators(file)));
         return;
     }
@@ -120,8 +124,7 @@ void MainWindow::updateProjectTitle()
 
 void MainWindow::viewZafFile()
 {
-    const QString file = Prompt::current().getOpenFileName(
-        this, tr("查看ZAF文件"), m_ws->projectPath, QStringLiteral("*.ZAF"));
+    const QString file = askForFile(this, tr("查看ZAF文件"), QStringLiteral("*.ZAF"));
     if (!file.isEmpty())
         showZafFile(file);
 }

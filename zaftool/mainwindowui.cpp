@@ -21,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoGroup>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -135,14 +136,18 @@ void MainWindow::setupUi()
     splitter->setSizes({ 380, 900 });
     setCentralWidget(splitter);
 
-    undoView = new QUndoView(&m_undoStack);
+    // The history of the font image shown.
+    undoView = new QUndoView(m_ws->undoGroup());
     undoView->setObjectName(QStringLiteral("undoView"));
     makeUndoListReadable(undoView);
-    auto *dock = new QDockWidget(QStringLiteral("Command List"), this);
+    auto *dock = new QDockWidget(tr("命令列表"), this);
     dock->setObjectName(QStringLiteral("dockCommands"));
     dock->setWidget(undoView);
     addDockWidget(Qt::RightDockWidgetArea, dock);
-    statusBar();
+    // The pointer's position stays beside the messages, which would otherwise replace it.
+    labelStatusPosition = new QLabel(this);
+    labelStatusPosition->setObjectName(QStringLiteral("labelStatusPosition"));
+    statusBar()->addPermanentWidget(labelStatusPosition);
 }
 
 void MainWindow::setupTitleBar()
@@ -202,7 +207,14 @@ void MainWindow::setupActions()
     menuRecent = new QMenu(this);
     menuRecent->setObjectName(QStringLiteral("menuRecent"));
     actionRecent->setMenu(menuRecent);
-    setupEditActions(this, &m_undoStack);
+    setupClipboardActions(this);
+    // Undo and redo act on the history of the font image shown and name its next step.
+    actionUndo = m_ws->undoGroup()->createUndoAction(this, tr("撤销"));
+    actionRedo = m_ws->undoGroup()->createRedoAction(this, tr("重做"));
+    actionUndo->setObjectName(QStringLiteral("actionUndo"));
+    actionUndo->setIcon(QIcon(QStringLiteral(":/icons/undo.png")));
+    actionRedo->setObjectName(QStringLiteral("actionRedo"));
+    actionRedo->setIcon(QIcon(QStringLiteral(":/icons/redo.png")));
     actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
     actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
 
@@ -422,8 +434,6 @@ void MainWindow::retranslateUi()
         { actionCut, QT_TR_NOOP("剪切") },
         { actionCopy, QT_TR_NOOP("复制") },
         { actionPaste, QT_TR_NOOP("粘贴") },
-        { actionUndo, QT_TR_NOOP("取消") },
-        { actionRedo, QT_TR_NOOP("重做") },
         { actionZoomIn, QT_TR_NOOP("放大") },
         { actionZoomOut, QT_TR_NOOP("缩小") },
         { actionFitPage, QT_TR_NOOP("适合窗口") },

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QUndoView>
 #include <QtTest>
 
 namespace {
@@ -142,8 +143,10 @@ void TestZafMainWindow::wholeSessionMatchesLumo()
                  .contains(QStringLiteral("information|提示|ZAF文件生成完成！\n")
                      + QDir::toNativeSeparators(generated)),
         qPrintable(messages(m_p->prompt).join('\n')));
+    const int shown = m_p->prompt.messages.size();
     m_window->actionSave->trigger();
-    QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|保存成功")));
+    QVERIFY(saidSaved(m_window.data()));
+    QCOMPARE(m_p->prompt.messages.size(), shown);
 
     const QString fromLumo = m_p->dir.filePath(QStringLiteral("lumo.ZAF"));
     const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
@@ -201,8 +204,11 @@ void TestZafMainWindow::keyFieldRefusesMoreThanTwoHexDigits()
 
 void TestZafMainWindow::editorNeedsOneCharacter()
 {
+    // With no project open, the message says how to get a picture.
     m_window->btnEdit->click();
-    QCOMPARE(messages(m_p->prompt), QStringList({ "information|提示|未选择图片" }));
+    QCOMPARE(messages(m_p->prompt),
+        QStringList({ "information|提示|未选择图片\n"
+                      "还没有打开工程：请先新建工程（新建）或打开工程（打开），再添加图片。" }));
     openProjectWithPictures();
     m_p->prompt.messages.clear();
     m_window->btnEdit->click();
@@ -376,7 +382,8 @@ void TestZafMainWindow::addingStopsFromTheProgressDialog()
 }
 
 // SVG icons become one font image with a character each, keyed by their file names; undo
-// takes the font image and its picture away, redo brings the same one back.
+// takes the font image away, redo brings the same one back. Its picture stays while the
+// step can be redone, a save in between too.
 void TestZafMainWindow::iconFontIsOneUndoStep()
 {
     const QString icons = m_p->dir.filePath(QStringLiteral("icons"));
@@ -412,13 +419,19 @@ void TestZafMainWindow::iconFontIsOneUndoStep()
 
     m_window->actionUndo->trigger();
     QVERIFY(m_window->workspace()->fontImages.empty());
-    QVERIFY(!QFile::exists(picture));
     QCOMPARE(m_window->tableWidget->rowCount(), 0);
+    QVERIFY(!m_window->currentScene());
+    QCOMPARE(m_window->undoStack(), scene->undoStack());
+    QCOMPARE(m_window->undoView->stack(), scene->undoStack());
+    QVERIFY(m_window->actionRedo->isEnabled());
+    m_window->actionSave->trigger();
+    QVERIFY(QFile::exists(picture));
     m_window->actionRedo->trigger();
     QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 0 }));
     QCOMPARE(m_window->workspace()->fontImages.at(0)->scene, scene);
     QVERIFY(QFile::exists(picture));
     QCOMPARE(m_window->tableWidget->rowCount(), 1);
+    QVERIFY(m_window->isModified());
 }
 
 // A form that cannot be read stays open with the reason; nothing is added.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +54,18 @@ inline void addScannedPictures(MainWindow *window, ZafTestProject *p)
     QVERIFY(window->currentScene());
     window->actionScan->trigger();
     QCOMPARE(characters(window->currentScene()).size(), 2);
+}
+
+// What a save says in the status bar, instead of a box to click away.
+inline QString savedMessage(const MainWindow *window)
+{
+    return QStringLiteral("保存成功：")
+        + QDir::toNativeSeparators(window->workspace()->projectFile);
+}
+
+inline bool saidSaved(MainWindow *window)
+{
+    return window->statusBar()->currentMessage() == savedMessage(window);
 }
 
 // A mouse event on the view's canvas at scene point `at`.
