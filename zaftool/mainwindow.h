@@ -21,6 +21,7 @@ class QGraphicsItem;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QProgressDialog;
 class QPushButton;
 class QSpinBox;
@@ -116,6 +117,23 @@ public:
     QAction *actionGenerate = nullptr;
     QAction *actionViewZaf = nullptr;
     QAction *actionAbout = nullptr; // F1
+    QAction *actionExit = nullptr;
+    // The font-image buttons' commands, for the menus.
+    QAction *actionAddPic = nullptr;
+    QAction *actionDelPic = nullptr;
+    QAction *actionFont = nullptr;
+    QAction *actionIconFont = nullptr;
+    QAction *actionEdit = nullptr; // the character editor
+
+    // Every command, under the title bar.
+    QMenuBar *mainMenuBar = nullptr;
+    QMenu *menuFile = nullptr;
+    QMenu *menuEdit = nullptr;
+    QMenu *menuView = nullptr;
+    QMenu *menuPictures = nullptr;
+    QMenu *menuCharacters = nullptr;
+    QMenu *menuAlign = nullptr;
+    QMenu *menuHelp = nullptr;
 
 public slots:
     void showAbout();
@@ -179,6 +197,7 @@ public slots:
 protected:
     // Asks what to do with unsaved work; a cancelled question keeps the window open.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The project's warnings before generating; true to generate anyway.
@@ -195,6 +214,7 @@ private:
     void setupTitleBar();
     void setupActions();
     void setupShortcuts();
+    void setupMenus();
     void setupToolBars();
     QWidget *setupSidePanel();
     QWidget *setupCharacterPanel();

@@ -27,6 +27,14 @@ bool MainWindow::isModified() const
     return m_unsaved->isModified();
 }
 
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The logo, the title and the buttons take the rest.
+    labelProject->setMaximumWidth(width() * 2 / 5);
+    updateProjectTitle();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!settleUnsavedWork()) {
@@ -113,7 +121,12 @@ void MainWindow::recordProject()
 void MainWindow::updateProjectTitle()
 {
     const QString marker = m_unsaved->isModified() ? QStringLiteral("*") : QString();
-    labelProject->setText(m_projectLabel + marker);
+    // A long path is shortened in its middle, so that it never pushes the window's own
+    // buttons out of the title bar; the whole path is its tooltip.
+    const QString shown = m_projectLabel + marker;
+    labelProject->setText(labelProject->fontMetrics().elidedText(
+        shown, Qt::ElideMiddle, labelProject->maximumWidth()));
+    labelProject->setToolTip(labelProject->text() == shown ? QString() : shown.trimmed());
     const QString title = tr("Lumo图标字库工具-v1.11");
     if (m_ws->projectFile.isEmpty())
         setWindowTitle(title);

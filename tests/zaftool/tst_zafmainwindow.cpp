@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
@@ -27,6 +29,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
 #include <QUndoView>
 #include <QtTest>
@@ -84,6 +87,9 @@ private slots:
     void generateShowsTheFileReadBack();
     void viewZafFileOnRequest_data();
     void viewZafFileOnRequest();
+    void toolBarsShowEveryCommand_data();
+    void toolBarsShowEveryCommand();
+    void menusHoldEveryCommand();
 
 private:
     // A project with font images 1 and 2 shown in the window; font 1 has two characters.
@@ -488,7 +494,7 @@ void TestZafMainWindow::startUpDialog()
     MainWindow window(nullptr, true);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(window.labelProject->text(), label.arg(m_p->project));
+    QCOMPARE(projectLabel(&window), label.arg(m_p->project));
 }
 
 // The window opens what it can of a damaged project, as it always did, and says what it
@@ -780,7 +786,7 @@ void TestZafMainWindow::iconOnlyCommandsNameThemselves()
     const QString addPictures = m_window->btnAddPic->toolTip();
     QVERIFY2(addPictures.contains(QStringLiteral("添加图片 (Ctrl+I)")), qPrintable(addPictures));
     QVERIFY(addPictures.contains(QStringLiteral("添加图片,建议使用黑色底,易于过滤背景")));
-    QCOMPARE(m_window->btnAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(m_window->actionAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QStringList silent;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
         // Qt's own parts (the table's corner, the tool bars' extension) are not commands.
@@ -821,7 +827,7 @@ void TestZafMainWindow::typedFolderIsTheProjectFolder()
     QCOMPARE(ws->projectPath, m_p->project);
     QCOMPARE(ws->imagePath, m_p->project + QStringLiteral("/images"));
     QCOMPARE(ws->projectFile, m_p->project + QStringLiteral("/lumo.prozaf"));
-    QCOMPARE(m_window->labelProject->text(), QStringLiteral("      ") + ws->projectFile);
+    QCOMPARE(projectLabel(m_window.data()), QStringLiteral("      ") + ws->projectFile);
     QVERIFY(QFileInfo(ws->imagePath).isDir());
 }
 
@@ -965,6 +971,80 @@ void TestZafMainWindow::viewZafFileOnRequest()
         QCOMPARE(m_window->zafSheet()->labelSummary->text(),
             QDir::toNativeSeparators(file) + QStringLiteral("：3个字体，24个字符"));
     }
+}
+
+void TestZafMainWindow::toolBarsShowEveryCommand_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// On a common laptop screen no tool bar hides a command behind its extension button, in
+// either language.
+void TestZafMainWindow::toolBarsShowEveryCommand()
+{
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
+        qApp->installTranslator(&translator);
+    }
+    MainWindow window(nullptr, false);
+    qApp->removeTranslator(&translator);
+    // A project deep in folders of long names fills the title bar.
+    const QString folder = m_p->dir.filePath(QString(60, QLatin1Char('f')) + QLatin1Char('/')
+        + QString(60, QLatin1Char('g')) + QStringLiteral("/项目"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(window.workspace()->newProjectIn(folder));
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), 1280);
+    QCOMPARE(projectLabel(&window), QStringLiteral("      ") + window.workspace()->projectFile);
+    QStringList hidden;
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction *action : bar->actions()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (!action->isSeparator() && (!button || !button->isVisible()))
+                hidden.append(bar->objectName() + QLatin1Char(' ') + action->objectName());
+        }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+    // The drawing tools are among them.
+    for (QAction *tool : { window.actionSelect, window.actionRect, window.actionRotatePoint,
+             window.actionScan, window.actionMerge }) {
+        bool shown = false;
+        for (QToolBar *bar : window.findChildren<QToolBar *>())
+            shown = shown || (bar->isVisible() && bar->actions().contains(tool));
+        QVERIFY2(shown, qPrintable(tool->objectName()));
+    }
+}
+
+// Every command of the tool bars and the buttons is in a menu too, with its keys.
+void TestZafMainWindow::menusHoldEveryCommand()
+{
+    QList<QAction *> inMenus;
+    for (QAction *title : m_window->mainMenuBar->actions()) {
+        QVERIFY2(title->text().contains(QLatin1Char('&')), qPrintable(title->text()));
+        inMenus += title->menu()->actions();
+    }
+    QStringList missing;
+    for (QAction *action : m_window->findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        const bool windowControl = action == m_window->actionMin || action == m_window->actionMax
+            || action == m_window->actionClose;
+        if (name.startsWith(QLatin1String("action")) && !windowControl && !inMenus.contains(action))
+            missing.append(name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QVERIFY(inMenus.contains(m_window->alignActions.last()));
+    // The picture buttons' keys belong to their commands, which the menus show.
+    QCOMPARE(m_window->actionAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_window->actionAddPic->trigger();
+    QCOMPARE(dialogKinds(m_p->prompt), QStringList({ "directory" }));
 }
 
 QTEST_MAIN(TestZafMainWindow)

@@ -71,7 +71,7 @@ void TestZafUnsavedWork::openSavedProject()
     QVERIFY(marked(m_window.data()));
     m_window->actionSave->trigger();
     QVERIFY(!m_window->isModified());
-    QCOMPARE(m_window->labelProject->text(),
+    QCOMPARE(projectLabel(m_window.data()),
         QStringLiteral("      ") + m_window->workspace()->projectFile);
     QVERIFY(!m_window->windowTitle().contains(QLatin1Char('*')));
     m_p->prompt.messages.clear();

@@ -7,6 +7,7 @@
 #include "zaffixtures.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,14 @@ inline void addScannedPictures(MainWindow *window, ZafTestProject *p)
     QVERIFY(window->currentScene());
     window->actionScan->trigger();
     QCOMPARE(characters(window->currentScene()).size(), 2);
+}
+
+// The title bar's project label as it reads where there is room: a label shortened in the
+// middle has its whole text as its tooltip.
+inline QString projectLabel(const MainWindow *window)
+{
+    const QString whole = window->labelProject->toolTip();
+    return whole.isEmpty() ? window->labelProject->text() : QStringLiteral("      ") + whole;
 }
 
 // What a save says in the status bar, instead of a box to click away.
