@@ -133,6 +133,7 @@ void MainWindow::connectWorkspace()
     });
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
     connect(m_ws, &ZafWorkspace::waiting, this, &MainWindow::keepResponsive);
+    connect(m_ws, &ZafWorkspace::zafWritten, this, &MainWindow::rememberFontNumbers);
     connect(m_ws, &ZafWorkspace::zafWritten, this, &MainWindow::showZafFile);
     // A save says so without a box to click away.
     connect(m_ws, &ZafWorkspace::saved, this, [this](const QString &file) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QVector>
 #include <QPoint>
 #include <QUndoStack>
 
@@ -206,6 +208,13 @@ private:
     // go on (saved, discarded or nothing to save), false when cancelled or not saved.
     bool settleUnsavedWork();
     void setupFileHandling();
+    // The font numbers of the project just written to the icon-font file `file`, in file
+    // order, so that the file read back names its fonts as the table does.
+    void rememberFontNumbers(const QString &file);
+    // The number the window gives the font at `position` of the icon-font file `file`:
+    // its font number where the file was written from this project, else its place
+    // counted from 1.
+    int fontNumber(const QString &file, int position) const;
     void fillRecentMenu();
     void updateProjectTitle();
     void recordProject();
@@ -241,6 +250,7 @@ private:
     QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
     FrmZafSheet *m_zafSheet = nullptr;
+    QHash<QString, QVector<int>> m_writtenNumbers; // by the canonical path of a file written
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;

@@ -135,6 +135,20 @@ void MainWindow::updateProjectTitle()
                            .arg(QFileInfo(m_ws->projectFile).fileName(), marker, title));
 }
 
+void MainWindow::rememberFontNumbers(const QString &file)
+{
+    QVector<int> numbers;
+    for (const auto &entry : m_ws->fontImages)
+        numbers.append(entry.first);
+    m_writtenNumbers.insert(QFileInfo(file).canonicalFilePath(), numbers);
+}
+
+int MainWindow::fontNumber(const QString &file, int position) const
+{
+    const QVector<int> numbers = m_writtenNumbers.value(QFileInfo(file).canonicalFilePath());
+    return position < numbers.size() ? numbers.at(position) : position + 1;
+}
+
 void MainWindow::viewZafFile()
 {
     const QString file = askForFile(this, tr("查看ZAF文件"), QStringLiteral("*.ZAF"));
@@ -152,11 +166,16 @@ void MainWindow::showZafFile(const QString &file)
             this, tr("警告"), tr("无法读取文件 %1:\n%2.").arg(shownName, error));
         return;
     }
-    // Read from the file alone, as the module reads it, and drawn as lumo render draws it.
+    // Read from the file alone, as the module reads it, and drawn as lumo render draws it,
+    // with the fonts named as the table names them.
+    const auto number = [this, file](int position) { return fontNumber(file, position); };
     const ZafFile zaf = readZaf(bytes);
-    const ZafSheet sheet = zaf.ok() ? drawZafSheet(zaf.fonts) : ZafSheet();
-    const ZafReadRefusal &refusal = zaf.ok() ? sheet.refusal : zaf.refusal;
+    const ZafSheet sheet
+        = zaf.ok() ? drawZafSheet(zaf.fonts, -1, FrmZafSheet::headings(number)) : ZafSheet();
+    ZafReadRefusal refusal = zaf.ok() ? sheet.refusal : zaf.refusal;
     if (refusal.problem != ZafReadProblem::None) {
+        if (refusal.font >= 0)
+            refusal.font = number(refusal.font);
         Prompt::current().warning(this, tr("警告"),
             tr("无法回读ZAF文件 %1：\n%2").arg(shownName, zafReadRefusalText(refusal)));
         return;

@@ -8,6 +8,8 @@
 #include "frmpropertyedit.h"
 #include "frmzafsheet.h"
 #include "programrun.h"
+#include "zafreader.h"
+#include "zafsheet.h"
 #include "zafresources.h"
 #include "zafwindowfixtures.h"
 #include "zafworkspace.h"
@@ -63,6 +65,8 @@ private slots:
     void emptyWindowAsksForFolderFirst();
     void actionsFollowSelection();
     void englishTexts();
+    void textsInTheWindowsLanguage_data();
+    void textsInTheWindowsLanguage();
     void longWorkReportsProgress();
     void addingStopsFromTheProgressDialog();
     void iconFontIsOneUndoStep();
@@ -87,6 +91,8 @@ private slots:
     void generateShowsTheFileReadBack();
     void viewZafFileOnRequest_data();
     void viewZafFileOnRequest();
+    void readBackNamesFontsAsTheTable_data();
+    void readBackNamesFontsAsTheTable();
     void toolBarsShowEveryCommand_data();
     void toolBarsShowEveryCommand();
     void menusHoldEveryCommand();
@@ -324,6 +330,39 @@ void TestZafMainWindow::englishTexts()
     QCOMPARE(window.actionMax->text(), QStringLiteral("maximize"));
     QCOMPARE(window.windowTitle(), QStringLiteral("LUMO ZAF Tool-v1.11"));
     QCOMPARE(window.actionKeyLabels->text(), QStringLiteral("show keys"));
+}
+
+void TestZafMainWindow::textsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Chinese") << false
+                             << QStringList({ "命令列表", "撤销", "文件(&F)",
+                                    "图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)" });
+    QTest::newRow("English") << true
+                             << QStringList({ "Command List", "undo", "&File",
+                                    "Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)" });
+}
+
+// No English in the Chinese window: the command list, the undo command, the menus and the
+// picture filter speak the window's language.
+void TestZafMainWindow::textsInTheWindowsLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
+        qApp->installTranslator(&translator);
+    }
+    MainWindow window(nullptr, false);
+    m_p->prompt.answer(m_p->project);
+    window.btnAddPic->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(
+        QStringList({ window.undoView->parentWidget()->windowTitle(), window.actionUndo->text(),
+            window.menuFile->title(), m_p->prompt.dialogs.last().filter }),
+        texts);
 }
 
 // Each picture is announced before it is worked on, and the end closes the dialog.
@@ -904,12 +943,16 @@ void TestZafMainWindow::generateShowsTheFileReadBack()
     QCOMPARE(sheet->file(), generated);
     QCOMPARE(sheet->labelSummary->text(),
         QDir::toNativeSeparators(generated) + QStringLiteral("：2个字体，2个字符"));
-    // What lumo render draws of the same file.
+    // What lumo render draws of the same file, under the window's own headings.
     const QString drawn = m_p->dir.filePath(QStringLiteral("sheet.png"));
     const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
         { QStringLiteral("render"), generated, QStringLiteral("-o"), drawn }, m_p->dir.path());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(sheet->sheetImage(), QImage(drawn).convertToFormat(QImage::Format_RGB32));
+    const QVector<ZafFileFont> fonts = readZaf(fileBytes(generated)).fonts;
+    QCOMPARE(drawZafSheet(fonts).image, QImage(drawn).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(sheet->sheetImage(), drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position + 1;
+    })).image);
     sheet->comboZoom->setCurrentIndex(1);
     QCOMPARE(sheet->labelSheet->pixmap(Qt::ReturnByValue).size(), sheet->sheetImage().size() * 2);
 
@@ -971,6 +1014,68 @@ void TestZafMainWindow::viewZafFileOnRequest()
         QCOMPARE(m_window->zafSheet()->labelSummary->text(),
             QDir::toNativeSeparators(file) + QStringLiteral("：3个字体，24个字符"));
     }
+}
+
+void TestZafMainWindow::readBackNamesFontsAsTheTable_data()
+{
+    QTest::addColumn<bool>("writtenHere");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("written here") << true << false << QString();
+    QTest::newRow("written here, damaged") << true << true << "字体5在第%1字节处的哈夫曼表无法还原";
+    QTest::newRow("written elsewhere, damaged")
+        << false << true << "字体1在第%1字节处的哈夫曼表无法还原";
+}
+
+// The file read back names its fonts as the table does, by font number, in its headings
+// and its messages; a file from elsewhere counts them from 1. What lumo prints stays.
+void TestZafMainWindow::readBackNamesFontsAsTheTable()
+{
+    QFETCH(bool, writtenHere);
+    QFETCH(bool, damaged);
+    QFETCH(QString, message);
+    QStringList pictures;
+    for (const char *name : { "5.png", "9.png" }) {
+        writeGlyphSheet(m_p->source(QLatin1String(name)), { QRect(10, 10, 20, 20) });
+        pictures.append(m_p->source(QLatin1String(name)));
+    }
+    m_p->prompt.answer(m_p->project);
+    m_p->prompt.answer(pictures);
+    m_window->btnAddPic->click();
+    const QString file = m_p->dir.filePath(QStringLiteral("fonts.ZAF"));
+    m_p->prompt.answer(file);
+    m_window->actionGenerate->trigger();
+    QVERIFY(QFile::exists(file));
+    if (!writtenHere)
+        m_window.reset(new MainWindow(nullptr, false));
+    QByteArray bytes = fileBytes(file);
+    if (damaged) {
+        // Another encryption key in the first descriptor: its tables no longer restore.
+        bytes[4096 + 1] = '\x5B';
+        QString error;
+        QVERIFY(writeWholeFile(file, bytes, &error));
+    }
+    m_p->prompt.messages.clear();
+    m_p->prompt.answer(file);
+    m_window->actionViewZaf->trigger();
+
+    if (damaged) {
+        const ZafFile zaf = readZaf(bytes);
+        QCOMPARE(messages(m_p->prompt),
+            QStringList(QStringLiteral("warning|警告|无法回读ZAF文件 %1：\n")
+                            .arg(QDir::toNativeSeparators(file))
+                + message.arg(zaf.refusal.offset)));
+        return;
+    }
+    QVERIFY(m_p->prompt.messages.isEmpty());
+    const QVector<ZafFileFont> fonts = readZaf(bytes).fonts;
+    const QImage byNumber = drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position == 0 ? 5 : 9;
+    })).image;
+    QCOMPARE(m_window->zafSheet()->sheetImage(), byNumber);
+    QVERIFY(byNumber != drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position + 1;
+    })).image);
 }
 
 void TestZafMainWindow::toolBarsShowEveryCommand_data()

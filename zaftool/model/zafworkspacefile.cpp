@@ -97,7 +97,8 @@ bool ZafWorkspace::loadFile(const QString &fileName)
     QString readError;
     if (!readWholeFile(fileName, &document, &readError)) {
         Prompt::current().warning(m_dialogParent, tr("提示"),
-            tr("打开工程 %1:\n%2.").arg(QDir::toNativeSeparators(fileName), readError));
+            tr("工程未能打开。") + QLatin1Char('\n')
+                + tr("打开工程 %1:\n%2.").arg(QDir::toNativeSeparators(fileName), readError));
         return false;
     }
     QBuffer file(&document);

@@ -22,7 +22,8 @@ void ZafWorkspace::scanImage(FontScene *scene)
     const ScanResult result = scanPictureFile(scene->file);
     // A program installed without its scanner module says so instead of blaming the picture.
     if (!result.error.isEmpty()) {
-        Prompt::current().warning(m_dialogParent, tr("错误！"), result.error);
+        Prompt::current().warning(
+            m_dialogParent, tr("错误！"), tr("图片未能扫描。") + QLatin1Char('\n') + result.error);
         return;
     }
     if (!result.decoded) {
@@ -129,7 +130,8 @@ int ZafWorkspace::addIconSheet(const IconSheet &sheet)
             return createScene(number, 1, 32, picture);
         });
     if (added.number < 0) {
-        Prompt::current().warning(m_dialogParent, tr("提示"), added.error);
+        Prompt::current().warning(
+            m_dialogParent, tr("提示"), tr("图标字体未能添加。") + QLatin1Char('\n') + added.error);
         return -1;
     }
     m_pictures.stored(fontImages.at(added.number)->file.absoluteFilePath());
