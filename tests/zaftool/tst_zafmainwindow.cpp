@@ -2,6 +2,7 @@
 
 #include "drawscene.h"
 #include "dlgiconfont.h"
+#include "dialogfolder.h"
 #include "drawview.h"
 #include "filebytes.h"
 #include "findingsdialog.h"
@@ -91,6 +92,7 @@ private slots:
     void generateShowsTheFileReadBack();
     void viewZafFileOnRequest_data();
     void viewZafFileOnRequest();
+    void dialogsStartWhereTheUserWas();
     void readBackNamesFontsAsTheTable_data();
     void readBackNamesFontsAsTheTable();
     void toolBarsShowEveryCommand_data();
@@ -1014,6 +1016,23 @@ void TestZafMainWindow::viewZafFileOnRequest()
         QCOMPARE(m_window->zafSheet()->labelSummary->text(),
             QDir::toNativeSeparators(file) + QStringLiteral("：3个字体，24个字符"));
     }
+}
+
+// File and folder dialogs start where the user chose last, not in the working folder.
+void TestZafMainWindow::dialogsStartWhereTheUserWas()
+{
+    rememberDialogFolder(m_p->sources);
+    m_window->actionOpen->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->sources);
+    m_p->prompt.answer(m_p->project);
+    m_window->actionNew->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->sources);
+    m_window->btnAddPic->click();
+    QCOMPARE(m_p->prompt.dialogs.last().kind, QStringLiteral("openMany"));
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->project);
+    m_window->actionViewZaf->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->project);
+    QCOMPARE(m_p->prompt.dialogs.size(), 4);
 }
 
 void TestZafMainWindow::readBackNamesFontsAsTheTable_data()
