@@ -94,8 +94,8 @@ MainWindow::~MainWindow()
     m_ws->disconnect(this);
     m_ws->undoGroup()->disconnect(this);
     m_unsaved->disconnect(this);
-    for (const auto &entry : m_ws->fontImages)
-        entry.second->scene->disconnect(this);
+    for (FontScene *scene : m_ws->scenes())
+        scene->disconnect(this);
 }
 
 QUndoStack *MainWindow::undoStack() const

@@ -31,6 +31,15 @@ QString twoHexDigits(int value)
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// Why the file name `fileName` gives no font number, naming the file.
+QString namingProblem(const QString &fileName)
+{
+    const bool leadingDigit = !fileName.isEmpty() && fileName.at(0) >= QLatin1Char('0')
+        && fileName.at(0) <= QLatin1Char('9');
+    return leadingDigit ? ZafWorkspace::tr("%1：开头的数字大于65535").arg(fileName)
+                        : ZafWorkspace::tr("%1：文件名不以数字开头").arg(fileName);
+}
+
 bool isGroupMember(const QGraphicsItem *item)
 {
     const QGraphicsItem *parent = item->parentItem();
@@ -187,14 +196,6 @@ void ZafWorkspace::addPictures(const QStringList &files)
         addScene(fontImages.begin()->first);
 }
 
-QString ZafWorkspace::namingProblem(const QString &fileName)
-{
-    const bool leadingDigit = !fileName.isEmpty() && fileName.at(0) >= QLatin1Char('0')
-        && fileName.at(0) <= QLatin1Char('9');
-    return leadingDigit ? tr("%1：开头的数字大于65535").arg(fileName)
-                        : tr("%1：文件名不以数字开头").arg(fileName);
-}
-
 void ZafWorkspace::addPic(const QStringList &files, int *wrongFileCount, bool isStdFont,
     QStringList *undecodable, QStringList *misnamed)
 {
@@ -308,6 +309,16 @@ void ZafWorkspace::deleteFontImages(const QList<int> &numbers)
     emit tableChanged();
     if (fontImages.size() != before)
         emit edited();
+}
+
+QList<FontScene *> ZafWorkspace::scenes() const
+{
+    QList<FontScene *> list;
+    for (const auto &entry : fontImages)
+        list.append(entry.second->scene);
+    if (m_withdrawn)
+        list.append(m_withdrawn->scene);
+    return list;
 }
 
 void ZafWorkspace::withdrawFontImage(int number)

@@ -101,16 +101,15 @@ public:
     // and are listed in `*undecodable` when given.
     void addPic(const QStringList &files, int *wrongFileCount, bool isStdFont,
         QStringList *undecodable = nullptr, QStringList *misnamed = nullptr);
-    // Why the file name `fileName` gives no font number, naming the file.
-    static QString namingProblem(const QString &fileName);
     // A new scene for the picture `finfo` with font number `index`; the caller owns it.
     FontScene *createScene(int index, int encryptionKey, int filter, const QFileInfo &finfo);
     // Shows the scene of font image `number` and takes its size as the canvas size.
     void addScene(int number);
-    // Puts `scene` (null: none) into the view, its picture decoded first.
+    // Puts `scene` (null: none) into the view, its picture decoded first, and makes its
+    // history the active one.
     void showScene(FontScene *scene);
-    // Removes the font images `numbers` and their stored pictures (a picture outside the
-    // picture folder stays).
+    // Removes the font images `numbers`; their stored pictures stay until the project is
+    // saved without them.
     void deleteFontImages(const QList<int> &numbers);
 
     // What to do when a command needs a picture and none is shown: open or make a project,
@@ -156,6 +155,8 @@ public:
     // Stores `sheet` as the next font image and shows it; returns its number, or -1 after
     // a warning saying why nothing was added.
     int addIconSheet(const IconSheet &sheet);
+    // Every scene the workspace owns: those of the font images and of a withdrawn one.
+    QList<FontScene *> scenes() const;
     // Font image `number` out of the project for an undo step: kept whole with its
     // picture and its history, which stays the active one, until another font image is
     // shown or restoreWithdrawn() gives it back.
