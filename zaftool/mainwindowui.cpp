@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -132,7 +134,17 @@ void MainWindow::setupUi()
     }
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(setupSidePanel());
+    // The panel scrolls rather than hold the window taller than a small screen.
+    QWidget *side = setupSidePanel();
+    auto *sideScroll = new QScrollArea(splitter);
+    sideScroll->setObjectName(QStringLiteral("scrollSide"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(side);
+    sideScroll->setMinimumWidth(
+        side->minimumSizeHint().width() + sideScroll->verticalScrollBar()->sizeHint().width());
+    splitter->addWidget(sideScroll);
     splitter->addWidget(graphicsView);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ 380, 900 });

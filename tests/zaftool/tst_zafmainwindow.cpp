@@ -1125,6 +1125,10 @@ void TestZafMainWindow::toolBarsShowEveryCommand()
     window.resize(1280, 800);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.width(), 1280);
+    // The menus and the second row of tool bars still let the window fit a small screen;
+    // the side panel scrolls instead.
+    QVERIFY2(window.minimumSizeHint().height() <= 600,
+        qPrintable(QString::number(window.minimumSizeHint().height())));
     QCOMPARE(projectLabel(&window), QStringLiteral("      ") + window.workspace()->projectFile);
     QStringList hidden;
     for (QToolBar *bar : window.findChildren<QToolBar *>()) {
