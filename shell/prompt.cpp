@@ -5,14 +5,41 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 
 namespace {
+
 Prompt *installedPrompt = nullptr;
-}
+
+// Qt's folder dialog refuses a typed folder that does not exist ("Directory not found");
+// this one hands it to the caller.
+class NewOrExistingFolderDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !QFileInfo::exists(chosen.first())) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 Prompt::~Prompt() = default;
+
+QString Prompt::getNewOrExistingDirectory(
+    QWidget *parent, const QString &caption, const QString &dir)
+{
+    return getExistingDirectory(parent, caption, dir);
+}
 
 Prompt &Prompt::current()
 {
@@ -99,6 +126,17 @@ QString DialogPrompt::getExistingDirectory(
     QWidget *parent, const QString &caption, const QString &dir)
 {
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QString DialogPrompt::getNewOrExistingDirectory(
+    QWidget *parent, const QString &caption, const QString &dir)
+{
+    NewOrExistingFolderDialog dialog(parent, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QFont DialogPrompt::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title)

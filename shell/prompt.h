@@ -44,6 +44,10 @@ public:
     virtual QString getExistingDirectory(
         QWidget *parent, const QString &caption, const QString &dir)
         = 0;
+    // A folder, or the name of one not made yet that the user typed, so that the caller can
+    // offer to make it. By default the same as getExistingDirectory().
+    virtual QString getNewOrExistingDirectory(
+        QWidget *parent, const QString &caption, const QString &dir);
     // `ok` tells whether the user accepted; an invalid colour means cancelled.
     virtual QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title)
         = 0;
@@ -75,6 +79,8 @@ public:
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
         const QString &filter) override;
     QString getExistingDirectory(
+        QWidget *parent, const QString &caption, const QString &dir) override;
+    QString getNewOrExistingDirectory(
         QWidget *parent, const QString &caption, const QString &dir) override;
     QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title) override;
     QColor getColor(const QColor &initial, QWidget *parent, const QString &title) override;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "filebytes.h"
+#include "folderdialogs.h"
 #include "prompt.h"
 
 namespace {
@@ -135,24 +136,23 @@ QWidget *DlgIconFont::keyBox()
 
 void DlgIconFont::chooseFontFile()
 {
-    const QString file = Prompt::current().getOpenFileName(
-        this, tr("选择字体文件"), QString(), tr("字体 (*.ttf *.otf *.woff *.woff2)"));
+    const QString file
+        = askForFile(this, tr("选择字体文件"), tr("字体 (*.ttf *.otf *.woff *.woff2)"));
     if (!file.isEmpty())
         editFontFile->setText(file);
 }
 
 void DlgIconFont::chooseSvgFiles()
 {
-    const QStringList files = Prompt::current().getOpenFileNames(
-        this, tr("选择SVG文件"), QString(), tr("SVG图标 (*.svg)"));
+    const QStringList files = askForFiles(this, tr("选择SVG文件"), tr("SVG图标 (*.svg)"));
     if (!files.isEmpty())
         editSvgFiles->setText(files.join(QLatin1Char(';')));
 }
 
 void DlgIconFont::chooseKeyMap()
 {
-    const QString file = Prompt::current().getOpenFileName(
-        this, tr("选择键值表文件"), QString(), tr("文本文件 (*.txt);;所有文件 (*)"));
+    const QString file
+        = askForFile(this, tr("选择键值表文件"), tr("文本文件 (*.txt);;所有文件 (*)"));
     if (!file.isEmpty())
         editKeyMap->setText(file);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,6 +43,34 @@ FrmZafSheet::FrmZafSheet(QWidget *parent)
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(scrollArea, 1);
     resize(900, 600);
+}
+
+ZafSheetHeadings FrmZafSheet::headings(const std::function<int(int position)> &number)
+{
+    QFont font;
+    font.setPixelSize(14);
+    const auto hex = [](int value) {
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    ZafSheetHeadings headings;
+    headings.text = [number, hex](const ZafFileFont &zafFont, const QSize &picture) {
+        return tr("字体 %1   加密 0x%2   背景过滤 0x%3   图片 %4 x %5")
+            .arg(number(zafFont.position))
+            .arg(hex(zafFont.secury), hex(zafFont.filter))
+            .arg(picture.width())
+            .arg(picture.height());
+    };
+    headings.size = [font](const QString &text) {
+        const QFontMetrics metrics(font);
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    };
+    headings.draw = [font](QImage *sheet, const QPoint &at, const QString &text) {
+        QPainter painter(sheet);
+        painter.setFont(font);
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawText(QRect(at, QFontMetrics(font).size(0, text)), Qt::AlignLeft, text);
+    };
+    return headings;
 }
 
 void FrmZafSheet::setSheet(const QString &file, const ZafSheet &sheet, int fonts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -21,6 +23,9 @@ public:
 
     // Shows `sheet`, read from `file`, which holds `fonts` fonts.
     void setSheet(const QString &file, const ZafSheet &sheet, int fonts);
+    // The window's headings of a sheet, in its language and font, naming each font by
+    // `number`(position in the file) as the font-image table does.
+    static ZafSheetHeadings headings(const std::function<int(int position)> &number);
     QImage sheetImage() const { return m_image; }
     QString file() const { return m_file; }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QUndoView>
 
 #include "about.h"
 #include "alignactions.h"
@@ -58,7 +62,7 @@ bool isShape(const QGraphicsItem *item)
 MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     : QMainWindow(parent)
     , m_ws(new ZafWorkspace(this))
-    , m_unsaved(new UnsavedWork(&m_undoStack, this))
+    , m_unsaved(new UnsavedWork(m_ws->undoGroup(), this))
 {
     m_ws->setDialogParent(this);
     m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
@@ -74,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     m_actionTimer->start(500);
     // A key pressed right after a change must not wait for the timer.
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::updateActions);
+    connect(m_ws->undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     if (askForProjectAtStart)
         QTimer::singleShot(0, this, &MainWindow::askForProject);
@@ -82,15 +86,21 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
 
 MainWindow::~MainWindow()
 {
-    // Commands refer to the items of the scenes, which go with the workspace.
-    m_undoStack.clear();
+    undoView->setGroup(nullptr);
     graphicsView->setScene(nullptr);
     QCoreApplication::processEvents();
     // The workspace is deleted with this window's children, when this window is no longer
-    // whole: neither it nor its scenes may call this window's slots then.
+    // whole: neither it, its histories nor its scenes may call this window's slots then.
     m_ws->disconnect(this);
-    for (const auto &entry : m_ws->fontImages)
-        entry.second->scene->disconnect(this);
+    m_ws->undoGroup()->disconnect(this);
+    m_unsaved->disconnect(this);
+    for (FontScene *scene : m_ws->scenes())
+        scene->disconnect(this);
+}
+
+QUndoStack *MainWindow::undoStack() const
+{
+    return m_ws->undoGroup()->activeStack();
 }
 
 void MainWindow::askForProject()
@@ -102,9 +112,12 @@ void MainWindow::askForProject()
         return;
     }
     DlgNewPro dialog(this, m_recent.files());
-    connect(&dialog, &DlgNewPro::newPro, m_ws, &ZafWorkspace::loadProPath);
+    connect(&dialog, &DlgNewPro::newPro, m_ws, &ZafWorkspace::newProjectIn);
     connect(&dialog, &DlgNewPro::oldPro, m_ws, &ZafWorkspace::loadFile);
     connect(&dialog, &DlgNewPro::recentPro, this, &MainWindow::openRecentProject);
+    // A choice that opened nothing (a question cancelled, a file that does not read) leaves
+    // the dialog open rather than an empty window.
+    dialog.setProjectOpened([this]() { return !m_ws->projectPath.isEmpty(); });
     dialog.exec();
 }
 
@@ -120,8 +133,13 @@ void MainWindow::connectWorkspace()
     });
     connect(m_ws, &ZafWorkspace::progress, this, &MainWindow::showProgress);
     connect(m_ws, &ZafWorkspace::waiting, this, &MainWindow::keepResponsive);
+    connect(m_ws, &ZafWorkspace::zafWritten, this, &MainWindow::rememberFontNumbers);
     connect(m_ws, &ZafWorkspace::zafWritten, this, &MainWindow::showZafFile);
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::itemSelected);
+    // A save says so without a box to click away.
+    connect(m_ws, &ZafWorkspace::saved, this, [this](const QString &file) {
+        statusBar()->showMessage(tr("保存成功：%1").arg(QDir::toNativeSeparators(file)), 10000);
+    });
+    connect(m_ws->undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::itemSelected);
     connect(m_ws, &ZafWorkspace::edited, m_unsaved, &UnsavedWork::markChanged);
     connect(m_ws, &ZafWorkspace::inStepWithFile, this, [this]() {
         m_unsaved->markInStep();
@@ -133,7 +151,7 @@ void MainWindow::connectWorkspace()
 void MainWindow::connectScene(FontScene *scene)
 {
     connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::itemSelected);
-    recordSceneChanges(scene, &m_undoStack, RecordedChanges::ShapesRotationsAndControlPoints);
+    recordSceneChanges(scene, scene->undoStack(), RecordedChanges::ShapesRotationsAndControlPoints);
     // The panel follows a character that is moved or resized.
     connect(scene, &DrawScene::itemMoved, this, &MainWindow::itemSelected);
     // A drawn character gets its centre once drawn; the panel shows it.
@@ -151,9 +169,6 @@ void MainWindow::showScene(FontScene *scene)
 {
     if (scene == m_scene)
         return;
-    // Commands of another font image would change what the user no longer sees.
-    if (!m_keepUndoHistory)
-        m_unsaved->clearUndo();
     // The chosen tool stays chosen from one picture to the next.
     if (m_scene)
         m_tool = m_scene->mode();
@@ -256,13 +271,13 @@ void MainWindow::deleteItem()
     qCDebug(zafLog).noquote() << "deleteItem";
     if (!m_scene || m_scene->selectedItems().isEmpty())
         return;
-    m_undoStack.push(new RemoveShapeCommand(m_scene));
+    m_scene->undoStack()->push(new RemoveShapeCommand(m_scene));
 }
 
 void MainWindow::on_cut()
 {
     if (m_scene)
-        cutShapes(m_scene, &m_undoStack);
+        cutShapes(m_scene, m_scene->undoStack());
 }
 
 void MainWindow::on_copy()
@@ -274,7 +289,7 @@ void MainWindow::on_copy()
 void MainWindow::on_paste()
 {
     if (m_scene)
-        pasteShapes(m_scene, &m_undoStack);
+        pasteShapes(m_scene, m_scene->undoStack());
 }
 
 void MainWindow::zoomIn()
@@ -319,8 +334,8 @@ void MainWindow::scanImage()
 {
     if (!m_scene)
         return;
-    // The scan deletes the characters that the commands refer to.
-    m_unsaved->clearUndo();
+    // The scan deletes the characters that the picture's steps refer to.
+    m_unsaved->clearUndo(m_scene->undoStack());
     m_ws->scanImage(m_scene);
 }
 
@@ -328,7 +343,7 @@ void MainWindow::mergeItems()
 {
     if (!m_scene || m_scene->selectedItems().isEmpty())
         return;
-    m_unsaved->clearUndo();
+    m_unsaved->clearUndo(m_scene->undoStack());
     ::mergeItems(m_scene);
     m_unsaved->markChanged();
 }
@@ -387,7 +402,6 @@ void MainWindow::deleteSelectedFontImages()
     }
     if (numbers.isEmpty())
         return;
-    m_unsaved->clearUndo();
     m_ws->deleteFontImages(numbers);
 }
 
@@ -408,7 +422,7 @@ void MainWindow::addIconFont()
         return;
     const int number = m_ws->addIconSheet(sheet);
     if (number >= 0)
-        m_undoStack.push(new AddIconFontCommand(m_ws, number, &m_keepUndoHistory));
+        m_ws->fontImages.at(number)->scene->undoStack()->push(new AddIconFontCommand(m_ws, number));
 }
 
 void MainWindow::addScene(QTableWidgetItem *item)
@@ -532,7 +546,7 @@ void MainWindow::changeItem()
 
 void MainWindow::positionChanged(int x, int y)
 {
-    statusBar()->showMessage(QString::asprintf("%d,%d", x, y));
+    labelStatusPosition->setText(QString::asprintf("%d,%d", x, y));
     labelX->setText(QString::number(x));
     labelY->setText(QString::number(y));
 }
@@ -549,7 +563,8 @@ void MainWindow::propertyWinShow()
 {
     const QString notice = tr("提示");
     if (!m_scene) {
-        Prompt::current().information(this, notice, tr("未选择图片"));
+        Prompt::current().information(
+            this, notice, tr("未选择图片") + QLatin1Char('\n') + m_ws->noPictureHint());
         return;
     }
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
@@ -585,8 +600,6 @@ void MainWindow::updateActions()
     for (QAction *action : { actionDelete, actionCut, actionCopy, actionPaste, actionZoomIn,
              actionZoomOut, actionScan, actionMerge })
         action->setEnabled(shown);
-    actionUndo->setEnabled(m_undoStack.canUndo());
-    actionRedo->setEnabled(m_undoStack.canRedo());
     actionBringToFront->setEnabled(selected >= 1);
     actionSendToBack->setEnabled(selected >= 1);
     for (QAction *action : alignActions)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QVector>
 #include <QPoint>
 #include <QUndoStack>
 
@@ -21,6 +23,7 @@ class QGraphicsItem;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QProgressDialog;
 class QPushButton;
 class QSpinBox;
@@ -46,7 +49,9 @@ public:
     ~MainWindow() override;
 
     ZafWorkspace *workspace() const { return m_ws; }
-    QUndoStack *undoStack() { return &m_undoStack; }
+    // The undo history the undo and redo commands act on: that of the font image shown;
+    // null when none is shown.
+    QUndoStack *undoStack() const;
     // The scene in the view; null when none is shown.
     FontScene *currentScene() const { return m_scene; }
     // Whether the project differs from its file.
@@ -80,6 +85,7 @@ public:
     QLabel *labelY = nullptr;
     DrawView *graphicsView = nullptr;
     QUndoView *undoView = nullptr;
+    QLabel *labelStatusPosition = nullptr; // the pointer's position in the status bar
 
     // Commands, in the order of the tool bars.
     QAction *actionMin = nullptr;
@@ -113,6 +119,23 @@ public:
     QAction *actionGenerate = nullptr;
     QAction *actionViewZaf = nullptr;
     QAction *actionAbout = nullptr; // F1
+    QAction *actionExit = nullptr;
+    // The font-image buttons' commands, for the menus.
+    QAction *actionAddPic = nullptr;
+    QAction *actionDelPic = nullptr;
+    QAction *actionFont = nullptr;
+    QAction *actionIconFont = nullptr;
+    QAction *actionEdit = nullptr; // the character editor
+
+    // Every command, under the title bar.
+    QMenuBar *mainMenuBar = nullptr;
+    QMenu *menuFile = nullptr;
+    QMenu *menuEdit = nullptr;
+    QMenu *menuView = nullptr;
+    QMenu *menuPictures = nullptr;
+    QMenu *menuCharacters = nullptr;
+    QMenu *menuAlign = nullptr;
+    QMenu *menuHelp = nullptr;
 
 public slots:
     void showAbout();
@@ -176,6 +199,7 @@ public slots:
 protected:
     // Asks what to do with unsaved work; a cancelled question keeps the window open.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The project's warnings before generating; true to generate anyway.
@@ -184,6 +208,13 @@ private:
     // go on (saved, discarded or nothing to save), false when cancelled or not saved.
     bool settleUnsavedWork();
     void setupFileHandling();
+    // The font numbers of the project just written to the icon-font file `file`, in file
+    // order, so that the file read back names its fonts as the table does.
+    void rememberFontNumbers(const QString &file);
+    // The number the window gives the font at `position` of the icon-font file `file`:
+    // its font number where the file was written from this project, else its place
+    // counted from 1.
+    int fontNumber(const QString &file, int position) const;
     void fillRecentMenu();
     void updateProjectTitle();
     void recordProject();
@@ -192,6 +223,7 @@ private:
     void setupTitleBar();
     void setupActions();
     void setupShortcuts();
+    void setupMenus();
     void setupToolBars();
     QWidget *setupSidePanel();
     QWidget *setupCharacterPanel();
@@ -210,7 +242,6 @@ private:
     ZafWorkspace *m_ws = nullptr;
     FontScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next picture shown
-    QUndoStack m_undoStack;
     UnsavedWork *m_unsaved = nullptr;
     RecentProjects m_recent;
     QString m_projectLabel; // the label's text without the unsaved-work marker
@@ -219,9 +250,8 @@ private:
     QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
     FrmZafSheet *m_zafSheet = nullptr;
+    QHash<QString, QVector<int>> m_writtenNumbers; // by the canonical path of a file written
     bool m_fillingTable = false;
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;
-    // Set while an undo step itself changes the font image shown.
-    bool m_keepUndoHistory = false;
 };

@@ -14,6 +14,7 @@
 #include "drawview.h"
 #include "filebytes.h"
 #include "filedrop.h"
+#include "folderdialogs.h"
 #include "frmzafsheet.h"
 #include "prompt.h"
 #include "unsavedwork.h"
@@ -26,12 +27,22 @@ bool MainWindow::isModified() const
     return m_unsaved->isModified();
 }
 
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The logo, the title and the buttons take the rest.
+    labelProject->setMaximumWidth(width() * 2 / 5);
+    updateProjectTitle();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedWork())
-        event->accept();
-    else
+    if (!settleUnsavedWork()) {
         event->ignore();
+        return;
+    }
+    m_ws->dropUnsavedPictures();
+    event->accept();
 }
 
 bool MainWindow::settleUnsavedWork()
@@ -56,14 +67,15 @@ bool MainWindow::settleUnsavedWork()
 void MainWindow::setupFileHandling()
 {
     auto *onWindow = new FileDrop(this, FileDrop::ProjectsOnly, this);
-    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsOnly, this);
+    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsAndPictures, this);
     auto *onTable = new FileDrop(tableWidget->viewport(), FileDrop::ProjectsAndPictures, this);
     // Queued: the questions a drop may ask must not run inside the drop itself.
     for (FileDrop *drop : { onWindow, onView, onTable })
         connect(drop, &FileDrop::projectDropped, this, &MainWindow::openProjectFile,
             Qt::QueuedConnection);
-    connect(onTable, &FileDrop::picturesDropped, m_ws, &ZafWorkspace::addDroppedPictures,
-        Qt::QueuedConnection);
+    for (FileDrop *drop : { onView, onTable })
+        connect(drop, &FileDrop::picturesDropped, m_ws, &ZafWorkspace::addDroppedPictures,
+            Qt::QueuedConnection);
 
     connect(menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     fillRecentMenu();
@@ -85,7 +97,7 @@ void MainWindow::openRecentProject(const QString &file)
     if (!QFileInfo(file).isFile()) {
         m_recent.forget(file);
         fillRecentMenu();
-        Prompt::current().information(this, tr("提示"),
+        Prompt::current().warning(this, tr("警告"),
             tr("工程文件 %1 已不存在，已从最近的工程中删除。").arg(QDir::toNativeSeparators(file)));
         return;
     }
@@ -109,7 +121,12 @@ void MainWindow::recordProject()
 void MainWindow::updateProjectTitle()
 {
     const QString marker = m_unsaved->isModified() ? QStringLiteral("*") : QString();
-    labelProject->setText(m_projectLabel + marker);
+    // A long path is shortened in its middle, so that it never pushes the window's own
+    // buttons out of the title bar; the whole path is its tooltip.
+    const QString shown = m_projectLabel + marker;
+    labelProject->setText(labelProject->fontMetrics().elidedText(
+        shown, Qt::ElideMiddle, labelProject->maximumWidth()));
+    labelProject->setToolTip(labelProject->text() == shown ? QString() : shown.trimmed());
     const QString title = tr("Lumo图标字库工具-v1.11");
     if (m_ws->projectFile.isEmpty())
         setWindowTitle(title);
@@ -118,10 +135,23 @@ void MainWindow::updateProjectTitle()
                            .arg(QFileInfo(m_ws->projectFile).fileName(), marker, title));
 }
 
+void MainWindow::rememberFontNumbers(const QString &file)
+{
+    QVector<int> numbers;
+    for (const auto &entry : m_ws->fontImages)
+        numbers.append(entry.first);
+    m_writtenNumbers.insert(QFileInfo(file).canonicalFilePath(), numbers);
+}
+
+int MainWindow::fontNumber(const QString &file, int position) const
+{
+    const QVector<int> numbers = m_writtenNumbers.value(QFileInfo(file).canonicalFilePath());
+    return position < numbers.size() ? numbers.at(position) : position + 1;
+}
+
 void MainWindow::viewZafFile()
 {
-    const QString file = Prompt::current().getOpenFileName(
-        this, tr("查看ZAF文件"), m_ws->projectPath, QStringLiteral("*.ZAF"));
+    const QString file = askForFile(this, tr("查看ZAF文件"), QStringLiteral("*.ZAF"));
     if (!file.isEmpty())
         showZafFile(file);
 }
@@ -136,11 +166,16 @@ void MainWindow::showZafFile(const QString &file)
             this, tr("警告"), tr("无法读取文件 %1:\n%2.").arg(shownName, error));
         return;
     }
-    // Read from the file alone, as the module reads it, and drawn as lumo render draws it.
+    // Read from the file alone, as the module reads it, and drawn as lumo render draws it,
+    // with the fonts named as the table names them.
+    const auto number = [this, file](int position) { return fontNumber(file, position); };
     const ZafFile zaf = readZaf(bytes);
-    const ZafSheet sheet = zaf.ok() ? drawZafSheet(zaf.fonts) : ZafSheet();
-    const ZafReadRefusal &refusal = zaf.ok() ? sheet.refusal : zaf.refusal;
+    const ZafSheet sheet
+        = zaf.ok() ? drawZafSheet(zaf.fonts, -1, FrmZafSheet::headings(number)) : ZafSheet();
+    ZafReadRefusal refusal = zaf.ok() ? sheet.refusal : zaf.refusal;
     if (refusal.problem != ZafReadProblem::None) {
+        if (refusal.font >= 0)
+            refusal.font = number(refusal.font);
         Prompt::current().warning(this, tr("警告"),
             tr("无法回读ZAF文件 %1：\n%2").arg(shownName, zafReadRefusalText(refusal)));
         return;

@@ -13,14 +13,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoGroup>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -109,6 +113,7 @@ void MainWindow::setupUi()
     resize(1280, 800);
     setupTitleBar();
     setupActions();
+    setupMenus();
     setupToolBars();
 
     graphicsView = new DrawView(nullptr);
@@ -129,20 +134,35 @@ void MainWindow::setupUi()
     }
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(setupSidePanel());
+    // The panel scrolls rather than hold the window taller than a small screen.
+    QWidget *side = setupSidePanel();
+    auto *sideScroll = new QScrollArea(splitter);
+    sideScroll->setObjectName(QStringLiteral("scrollSide"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(side);
+    sideScroll->setMinimumWidth(
+        side->minimumSizeHint().width() + sideScroll->verticalScrollBar()->sizeHint().width());
+    splitter->addWidget(sideScroll);
     splitter->addWidget(graphicsView);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ 380, 900 });
     setCentralWidget(splitter);
 
-    undoView = new QUndoView(&m_undoStack);
+    // The history of the font image shown.
+    undoView = new QUndoView(m_ws->undoGroup());
     undoView->setObjectName(QStringLiteral("undoView"));
     makeUndoListReadable(undoView);
-    auto *dock = new QDockWidget(QStringLiteral("Command List"), this);
+    auto *dock = new QDockWidget(tr("命令列表"), this);
     dock->setObjectName(QStringLiteral("dockCommands"));
     dock->setWidget(undoView);
     addDockWidget(Qt::RightDockWidgetArea, dock);
-    statusBar();
+    menuView->addAction(dock->toggleViewAction());
+    // The pointer's position stays beside the messages, which would otherwise replace it.
+    labelStatusPosition = new QLabel(this);
+    labelStatusPosition->setObjectName(QStringLiteral("labelStatusPosition"));
+    statusBar()->addPermanentWidget(labelStatusPosition);
 }
 
 void MainWindow::setupTitleBar()
@@ -188,8 +208,6 @@ void MainWindow::setupTitleBar()
     connect(actionClose, &QAction::triggered, this, &QWidget::close);
     connect(titleBar, &TitleBar::titlePress, this, &MainWindow::titlePress);
     connect(titleBar, &TitleBar::titleMove, this, &MainWindow::titleMove);
-    addToolBar(titleBar);
-    addToolBarBreak();
 }
 
 void MainWindow::setupActions()
@@ -202,7 +220,14 @@ void MainWindow::setupActions()
     menuRecent = new QMenu(this);
     menuRecent->setObjectName(QStringLiteral("menuRecent"));
     actionRecent->setMenu(menuRecent);
-    setupEditActions(this, &m_undoStack);
+    setupClipboardActions(this);
+    // Undo and redo act on the history of the font image shown and name its next step.
+    actionUndo = m_ws->undoGroup()->createUndoAction(this, tr("撤销"));
+    actionRedo = m_ws->undoGroup()->createRedoAction(this, tr("重做"));
+    actionUndo->setObjectName(QStringLiteral("actionUndo"));
+    actionUndo->setIcon(QIcon(QStringLiteral(":/icons/undo.png")));
+    actionRedo->setObjectName(QStringLiteral("actionRedo"));
+    actionRedo->setIcon(QIcon(QStringLiteral(":/icons/redo.png")));
     actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
     actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
 
@@ -236,6 +261,16 @@ void MainWindow::setupActions()
     actionGenerate = makeAction(this, "actionGenerate", ":/icons/ZAF.png", &MainWindow::getZAF);
     actionViewZaf
         = makeAction(this, "actionViewZaf", ":/icons/viewZAF.png", &MainWindow::viewZafFile);
+    actionExit = makeAction(this, "actionExit", nullptr);
+    connect(actionExit, &QAction::triggered, this, &QWidget::close);
+    actionAddPic
+        = makeAction(this, "actionAddPic", ":/icons/addPic.png", &MainWindow::btnAddPicClicked);
+    actionDelPic = makeAction(
+        this, "actionDelPic", ":/icons/delPic.png", &MainWindow::deleteSelectedFontImages);
+    actionFont = makeAction(this, "actionFont", ":/icons/font.png", &MainWindow::getStandardFont);
+    actionIconFont
+        = makeAction(this, "actionIconFont", ":/icons/font.png", &MainWindow::addIconFont);
+    actionEdit = makeAction(this, "actionEdit", ":/icons/edit.png", &MainWindow::propertyWinShow);
     setupShortcuts();
 }
 
@@ -261,31 +296,76 @@ void MainWindow::setupShortcuts()
     setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
     setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     setActionShortcut(actionViewZaf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    setActionShortcut(actionAddPic, QKeySequence(Qt::CTRL | Qt::Key_I));
+}
+
+void MainWindow::setupMenus()
+{
+    // Above the tool bars and under the title bar, which is this window's own.
+    auto *top = new QWidget(this);
+    auto *layout = new QVBoxLayout(top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mainMenuBar = new QMenuBar(top);
+    mainMenuBar->setObjectName(QStringLiteral("mainMenuBar"));
+    layout->addWidget(titleBar);
+    layout->addWidget(mainMenuBar);
+    setMenuWidget(top);
+
+    const auto menu = [this](const char *name, const QList<QAction *> &actions) {
+        QMenu *added = mainMenuBar->addMenu(QString());
+        added->setObjectName(QLatin1String(name));
+        for (QAction *action : actions) {
+            if (action)
+                added->addAction(action);
+            else
+                added->addSeparator();
+        }
+        return added;
+    };
+    menuFile = menu("menuFile",
+        { actionNew, actionOpen, actionRecent, actionSave, actionSaveAs, nullptr, actionGenerate,
+            actionViewZaf, nullptr, actionExit });
+    menuEdit = menu("menuEdit",
+        { actionUndo, actionRedo, nullptr, actionCut, actionCopy, actionPaste, actionDelete,
+            actionSelectAll });
+    menuView = menu(
+        "menuView", { actionZoomIn, actionZoomOut, actionFitPage, nullptr, actionKeyLabels });
+    menuPictures = menu("menuPictures", { actionAddPic, actionDelPic, actionFont, actionIconFont });
+    menuCharacters = menu("menuCharacters",
+        { actionSelect, actionRect, actionRotatePoint, nullptr, actionScan, actionMerge, nullptr,
+            actionBringToFront, actionSendToBack, nullptr, actionEdit });
+    menuAlign = menu("menuAlign", alignActions);
+    menuHelp = menu("menuHelp", { actionAbout });
 }
 
 void MainWindow::setupToolBars()
 {
-    const auto bar = [this](const char *name, int edge, const QList<QAction *> &actions) {
+    // Two rows that hold every button at 1280 pixels in either language: the drawing tools
+    // and generating with their names, the commands the menus name too by their icons.
+    const auto bar = [this](const char *name, int edge, Qt::ToolButtonStyle style,
+                         const QList<QAction *> &actions) {
         auto *toolBar = new LineToolBar(edge, this);
         toolBar->setObjectName(QLatin1String(name));
         toolBar->setIconSize(QSize(24, 24));
-        toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolBar->setToolButtonStyle(style);
         toolBar->addActions(actions);
         addToolBar(Qt::TopToolBarArea, toolBar);
         return toolBar;
     };
-    QToolBar *files
-        = bar("fileToolBar", 0, { actionNew, actionOpen, actionRecent, actionSave, actionSaveAs });
+    QToolBar *files = bar("fileToolBar", 0, Qt::ToolButtonIconOnly,
+        { actionNew, actionOpen, actionRecent, actionSave, actionSaveAs });
     if (auto *recent = qobject_cast<QToolButton *>(files->widgetForAction(actionRecent)))
         recent->setPopupMode(QToolButton::InstantPopup);
-    bar("editToolBar", 0,
-        { actionDelete, actionCut, actionCopy, actionPaste, actionSelectAll, actionUndo, actionRedo,
+    bar("editToolBar", 0, Qt::ToolButtonIconOnly,
+        { actionUndo, actionRedo, actionDelete, actionCut, actionCopy, actionPaste, actionSelectAll,
             actionZoomIn, actionZoomOut, actionFitPage });
-    bar("drawToolBar", 0,
-        { actionSelect, actionRect, actionScan, actionRotatePoint, actionMerge, actionKeyLabels });
-    bar("alignToolBar", 0,
+    bar("generateToolBar", 1, Qt::ToolButtonTextBesideIcon, { actionGenerate, actionViewZaf });
+    addToolBarBreak();
+    bar("drawToolBar", 0, Qt::ToolButtonTextBesideIcon,
+        { actionSelect, actionRect, actionRotatePoint, actionScan, actionMerge, actionKeyLabels });
+    bar("alignToolBar", 0, Qt::ToolButtonIconOnly,
         alignActions + QList<QAction *>({ actionBringToFront, actionSendToBack }));
-    bar("generateToolBar", 1, { actionGenerate, actionViewZaf });
 }
 
 QWidget *MainWindow::setupSidePanel()
@@ -316,7 +396,6 @@ QWidget *MainWindow::setupSidePanel()
     btnAddPic->setObjectName(QStringLiteral("btnAddPic"));
     btnAddPic->setIcon(QIcon(QStringLiteral(":/icons/addPic.png")));
     btnAddPic->setIconSize(QSize(24, 24));
-    btnAddPic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     btnDelPic = new QPushButton(panel);
     btnDelPic->setObjectName(QStringLiteral("btnDelPic"));
     btnDelPic->setIcon(QIcon(QStringLiteral(":/icons/delPic.png")));
@@ -422,8 +501,6 @@ void MainWindow::retranslateUi()
         { actionCut, QT_TR_NOOP("剪切") },
         { actionCopy, QT_TR_NOOP("复制") },
         { actionPaste, QT_TR_NOOP("粘贴") },
-        { actionUndo, QT_TR_NOOP("取消") },
-        { actionRedo, QT_TR_NOOP("重做") },
         { actionZoomIn, QT_TR_NOOP("放大") },
         { actionZoomOut, QT_TR_NOOP("缩小") },
         { actionFitPage, QT_TR_NOOP("适合窗口") },
@@ -439,11 +516,28 @@ void MainWindow::retranslateUi()
         { actionGenerate, QT_TR_NOOP("生成") },
         { actionViewZaf, QT_TR_NOOP("查看ZAF") },
         { actionAbout, QT_TR_NOOP("关于") },
+        { actionExit, QT_TR_NOOP("退出") },
+        { actionAddPic, QT_TR_NOOP("添加图片") },
+        { actionDelPic, QT_TR_NOOP("删除图片") },
+        { actionFont, QT_TR_NOOP("添加标准字体") },
+        { actionIconFont, QT_TR_NOOP("添加图标字体（字体文件或SVG）") },
+        { actionEdit, QT_TR_NOOP("字符编辑") },
     };
     for (const auto &text : texts)
         text.first->setText(tr(text.second));
     for (QAction *action : qAsConst(alignActions))
         action->setText(tr(alignActionInfo(alignModeOf(action)).iconFontText));
+    const QList<QPair<QMenu *, const char *>> menus = {
+        { menuFile, QT_TR_NOOP("文件(&F)") },
+        { menuEdit, QT_TR_NOOP("编辑(&E)") },
+        { menuView, QT_TR_NOOP("视图(&V)") },
+        { menuPictures, QT_TR_NOOP("图片(&P)") },
+        { menuCharacters, QT_TR_NOOP("字符(&C)") },
+        { menuAlign, QT_TR_NOOP("对齐(&A)") },
+        { menuHelp, QT_TR_NOOP("帮助(&H)") },
+    };
+    for (const auto &menu : menus)
+        menu.first->setTitle(tr(menu.second));
 
     tableWidget->setHorizontalHeaderLabels(
         { tr("字体编号"), tr("文件"), tr("背景过滤强度"), tr("加密模式") });
@@ -451,7 +545,7 @@ void MainWindow::retranslateUi()
     btnIconFont->setText(tr("添加图标字体（字体文件或SVG）"));
     // The button shows only its icon, so its tooltip names the command first.
     const QString addName = QStringLiteral("%1 (%2)").arg(
-        tr("添加图片"), btnAddPic->shortcut().toString(QKeySequence::NativeText));
+        tr("添加图片"), actionAddPic->shortcut().toString(QKeySequence::NativeText));
     btnAddPic->setToolTip(
         tr("<html><head/><body><p>添加图片,建议使用黑色底,易于过滤背景</p></body></html>")
             .replace(QStringLiteral("<body>"),

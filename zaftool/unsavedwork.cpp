@@ -1,17 +1,25 @@
 #include "unsavedwork.h"
 
+#include <QUndoGroup>
 #include <QUndoStack>
 
-UnsavedWork::UnsavedWork(QUndoStack *stack, QObject *parent)
+UnsavedWork::UnsavedWork(QUndoGroup *histories, QObject *parent)
     : QObject(parent)
-    , m_stack(stack)
+    , m_histories(histories)
 {
-    connect(m_stack, &QUndoStack::cleanChanged, this, &UnsavedWork::announce);
+    // Steps are done and undone on the active history only.
+    connect(m_histories, &QUndoGroup::cleanChanged, this, &UnsavedWork::announce);
 }
 
 bool UnsavedWork::isModified() const
 {
-    return m_changed || !m_stack->isClean();
+    if (m_changed)
+        return true;
+    for (const QUndoStack *history : m_histories->stacks()) {
+        if (!history->isClean())
+            return true;
+    }
+    return false;
 }
 
 void UnsavedWork::markChanged()
@@ -20,18 +28,19 @@ void UnsavedWork::markChanged()
     announce();
 }
 
-void UnsavedWork::clearUndo()
+void UnsavedWork::clearUndo(QUndoStack *history)
 {
-    if (!m_stack->isClean())
+    if (!history->isClean())
         m_changed = true;
-    m_stack->clear();
+    history->clear();
     announce();
 }
 
 void UnsavedWork::markInStep()
 {
     m_changed = false;
-    m_stack->setClean();
+    for (QUndoStack *history : m_histories->stacks())
+        history->setClean();
     announce();
 }
 

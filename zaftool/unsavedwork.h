@@ -2,26 +2,27 @@
 
 #include <QObject>
 
+class QUndoGroup;
 class QUndoStack;
 
-// Whether the project differs from its file: the undo stack away from where it was at the
-// last save or load, or a change the stack does not hold (a scan, a typed key, pictures
-// added). The stack is cleared whenever another picture is shown, so what it held is kept
-// here as a change.
+// Whether the project differs from its file: a font image's undo history away from where it
+// was at the last save or load, or a change no history holds (a scan, a typed key, pictures
+// added or deleted). What a history held when it is emptied is kept here as a change.
 class UnsavedWork : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit UnsavedWork(QUndoStack *stack, QObject *parent = nullptr);
+    // `histories` are the font images' undo histories, one of them active.
+    explicit UnsavedWork(QUndoGroup *histories, QObject *parent = nullptr);
 
     bool isModified() const;
 
 public slots:
     // A change that cannot be undone.
     void markChanged();
-    // Empties the stack; its steps stay counted as unsaved.
-    void clearUndo();
+    // Empties `history`; its steps stay counted as unsaved.
+    void clearUndo(QUndoStack *history);
     // The project is what its file holds now (saved, opened or new).
     void markInStep();
 
@@ -31,7 +32,7 @@ signals:
 private:
     void announce();
 
-    QUndoStack *m_stack;
+    QUndoGroup *m_histories;
     bool m_changed = false;
     bool m_announced = false;
 };

@@ -1,8 +1,12 @@
 #include "prompt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +19,8 @@ private slots:
     void chooseAnswersTheButtonPressed_data();
     void chooseAnswersTheButtonPressed();
     void saveQuestionButtonsHaveMnemonics();
+    void typedNewFolderComesThrough_data();
+    void typedNewFolderComesThrough();
 };
 
 namespace {
@@ -86,6 +92,39 @@ void TestPrompt::saveQuestionButtonsHaveMnemonics()
     QCOMPARE(prompt.askToSave(nullptr, "提示", "是否保存？"), SaveChoice::Discard);
     texts.sort();
     QCOMPARE(texts, QStringList({ "不保存(&N)", "保存(&S)", "取消" }));
+}
+
+void TestPrompt::typedNewFolderComesThrough_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a folder to be made") << "new project";
+    QTest::newRow("a folder that is there") << "there";
+}
+
+// A folder name typed into the folder dialog comes back whether the folder is there or not,
+// so that the caller can offer to make it.
+void TestPrompt::typedNewFolderComesThrough()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("there")));
+    bool shown = false;
+    QTimer::singleShot(0, [&]() {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shown = true;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            return;
+        }
+    });
+    DialogPrompt prompt;
+    QCOMPARE(prompt.getNewOrExistingDirectory(nullptr, "选择工程目录", dir.path()),
+        dir.path() + QLatin1Char('/') + typed);
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(TestPrompt)

@@ -483,8 +483,8 @@ void TestGlyphScanner::scanCommand_data()
     const QByteArray whole = encoded(squares());
     // Decoded, the rows that are there would give fewer characters without a word.
     QTest::newRow("cut short") << whole.left(whole.size() - 12) << 1
-                               << QStringList({ "warning|错误！|'@file' is cut short: the PNG "
-                                                "ends before its IEND chunk" });
+                               << QStringList({ "warning|错误！|图片未能扫描。\n'@file' is cut "
+                                                "short: the PNG ends before its IEND chunk" });
 }
 
 // The command on the shown font image: its characters are replaced, or the box appears

@@ -155,6 +155,34 @@ void TestZafCatalogue::translates_data()
         << "ZafReader"
         << "字体%1在第%2字节处的哈夫曼表无法还原"
         << "The Huffman table at offset %2 of font %1 does not restore";
+    QTest::newRow("question: save") << "Prompt"
+                                    << "保存(&S)"
+                                    << "&Save";
+    QTest::newRow("question: discard") << "Prompt"
+                                       << "不保存(&N)"
+                                       << "Do&n't Save";
+    QTest::newRow("question: cancel") << "Prompt"
+                                      << "取消"
+                                      << "Cancel";
+    QTest::newRow("undo, the old name kept") << "MainWindow"
+                                             << "取消"
+                                             << "undo";
+    QTest::newRow("undo") << "MainWindow"
+                          << "撤销"
+                          << "undo";
+    QTest::newRow("menu") << "MainWindow"
+                          << "文件(&F)"
+                          << "&File";
+    QTest::newRow("project there: replace") << "ZafWorkspace"
+                                            << "替换(&R)"
+                                            << "&Replace";
+    QTest::newRow("read back: heading")
+        << "FrmZafSheet"
+        << "字体 %1   加密 0x%2   背景过滤 0x%3   图片 %4 x %5"
+        << "Font %1   encryption 0x%2   filter 0x%3   picture %4 x %5";
+    QTest::newRow("start-up: gone") << "DlgNewPro"
+                                    << "%1\n（已不存在）"
+                                    << "%1\n(no longer there)";
     QTest::newRow("writer: too many")
         << "ZafWriter"
         << "共有%1张图片，ZAF文件最多容纳1020张（从第%2张图片起放不下）"

@@ -2,6 +2,7 @@
 #include "fontscene.h"
 #include "dlgnewpro.h"
 #include "debugmessages.h"
+#include "dialogfolder.h"
 #include "drawscene.h"
 #include "frmpropertyedit.h"
 #include "graphicsrectitem.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -78,43 +80,40 @@ void TestZafDialogs::startDialogChoice_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("dir");
     QTest::addColumn<QString>("filter");
     QTest::newRow("new project") << "btnNewPro"
                                  << "/tmp/pro"
                                  << "directory"
                                  << "选择工程目录"
-                                 << "../"
                                  << "";
     QTest::newRow("new cancelled") << "btnNewPro"
                                    << ""
                                    << "directory"
                                    << "选择工程目录"
-                                   << "../"
                                    << "";
     QTest::newRow("old project") << "btnOldPro"
                                  << "/tmp/pro/lumo.prozaf"
                                  << "open"
                                  << "打开工程文件"
-                                 << ""
                                  << "*.prozaf";
     QTest::newRow("old cancelled") << "btnOldPro"
                                    << ""
                                    << "open"
                                    << "打开工程文件"
-                                   << ""
                                    << "*.prozaf";
 }
 
+// Both dialogs start where the user chose last, not beside the working directory.
 void TestZafDialogs::startDialogChoice()
 {
     QFETCH(QString, button);
     QFETCH(QString, answer);
     QFETCH(QString, kind);
     QFETCH(QString, caption);
-    QFETCH(QString, dir);
     QFETCH(QString, filter);
 
+    QTemporaryDir last;
+    rememberDialogFolder(last.path());
     ScriptedPrompt prompt;
     prompt.answer(answer);
     DlgNewPro dialog;
@@ -127,7 +126,7 @@ void TestZafDialogs::startDialogChoice()
     const ScriptedPrompt::Dialog &asked = prompt.dialogs.first();
     QCOMPARE(asked.kind, kind);
     QCOMPARE(asked.caption, caption);
-    QCOMPARE(asked.dir, dir);
+    QCOMPARE(asked.dir, last.path());
     QCOMPARE(asked.filter, filter);
 
     const bool chosen = !answer.isEmpty();

@@ -2,12 +2,15 @@
 
 #include "drawscene.h"
 #include "dlgiconfont.h"
+#include "dialogfolder.h"
 #include "drawview.h"
 #include "filebytes.h"
 #include "findingsdialog.h"
 #include "frmpropertyedit.h"
 #include "frmzafsheet.h"
 #include "programrun.h"
+#include "zafreader.h"
+#include "zafsheet.h"
 #include "zafresources.h"
 #include "zafwindowfixtures.h"
 #include "zafworkspace.h"
@@ -19,6 +22,8 @@
 #include <QWindow>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
@@ -27,7 +32,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
+#include <QUndoView>
 #include <QtTest>
 
 namespace {
@@ -59,6 +66,8 @@ private slots:
     void emptyWindowAsksForFolderFirst();
     void actionsFollowSelection();
     void englishTexts();
+    void textsInTheWindowsLanguage_data();
+    void textsInTheWindowsLanguage();
     void longWorkReportsProgress();
     void addingStopsFromTheProgressDialog();
     void iconFontIsOneUndoStep();
@@ -83,6 +92,12 @@ private slots:
     void generateShowsTheFileReadBack();
     void viewZafFileOnRequest_data();
     void viewZafFileOnRequest();
+    void dialogsStartWhereTheUserWas();
+    void readBackNamesFontsAsTheTable_data();
+    void readBackNamesFontsAsTheTable();
+    void toolBarsShowEveryCommand_data();
+    void toolBarsShowEveryCommand();
+    void menusHoldEveryCommand();
 
 private:
     // A project with font images 1 and 2 shown in the window; font 1 has two characters.
@@ -142,8 +157,10 @@ void TestZafMainWindow::wholeSessionMatchesLumo()
                  .contains(QStringLiteral("information|提示|ZAF文件生成完成！\n")
                      + QDir::toNativeSeparators(generated)),
         qPrintable(messages(m_p->prompt).join('\n')));
+    const int shown = m_p->prompt.messages.size();
     m_window->actionSave->trigger();
-    QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|保存成功")));
+    QVERIFY(saidSaved(m_window.data()));
+    QCOMPARE(m_p->prompt.messages.size(), shown);
 
     const QString fromLumo = m_p->dir.filePath(QStringLiteral("lumo.ZAF"));
     const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
@@ -201,8 +218,11 @@ void TestZafMainWindow::keyFieldRefusesMoreThanTwoHexDigits()
 
 void TestZafMainWindow::editorNeedsOneCharacter()
 {
+    // With no project open, the message says how to get a picture.
     m_window->btnEdit->click();
-    QCOMPARE(messages(m_p->prompt), QStringList({ "information|提示|未选择图片" }));
+    QCOMPARE(messages(m_p->prompt),
+        QStringList({ "information|提示|未选择图片\n"
+                      "还没有打开工程：请先新建工程（新建）或打开工程（打开），再添加图片。" }));
     openProjectWithPictures();
     m_p->prompt.messages.clear();
     m_window->btnEdit->click();
@@ -314,6 +334,39 @@ void TestZafMainWindow::englishTexts()
     QCOMPARE(window.actionKeyLabels->text(), QStringLiteral("show keys"));
 }
 
+void TestZafMainWindow::textsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Chinese") << false
+                             << QStringList({ "命令列表", "撤销", "文件(&F)",
+                                    "图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)" });
+    QTest::newRow("English") << true
+                             << QStringList({ "Command List", "undo", "&File",
+                                    "Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)" });
+}
+
+// No English in the Chinese window: the command list, the undo command, the menus and the
+// picture filter speak the window's language.
+void TestZafMainWindow::textsInTheWindowsLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
+        qApp->installTranslator(&translator);
+    }
+    MainWindow window(nullptr, false);
+    m_p->prompt.answer(m_p->project);
+    window.btnAddPic->click();
+    qApp->removeTranslator(&translator);
+    QCOMPARE(
+        QStringList({ window.undoView->parentWidget()->windowTitle(), window.actionUndo->text(),
+            window.menuFile->title(), m_p->prompt.dialogs.last().filter }),
+        texts);
+}
+
 // Each picture is announced before it is worked on, and the end closes the dialog.
 void TestZafMainWindow::longWorkReportsProgress()
 {
@@ -376,7 +429,8 @@ void TestZafMainWindow::addingStopsFromTheProgressDialog()
 }
 
 // SVG icons become one font image with a character each, keyed by their file names; undo
-// takes the font image and its picture away, redo brings the same one back.
+// takes the font image away, redo brings the same one back. Its picture stays while the
+// step can be redone, a save in between too.
 void TestZafMainWindow::iconFontIsOneUndoStep()
 {
     const QString icons = m_p->dir.filePath(QStringLiteral("icons"));
@@ -412,13 +466,19 @@ void TestZafMainWindow::iconFontIsOneUndoStep()
 
     m_window->actionUndo->trigger();
     QVERIFY(m_window->workspace()->fontImages.empty());
-    QVERIFY(!QFile::exists(picture));
     QCOMPARE(m_window->tableWidget->rowCount(), 0);
+    QVERIFY(!m_window->currentScene());
+    QCOMPARE(m_window->undoStack(), scene->undoStack());
+    QCOMPARE(m_window->undoView->stack(), scene->undoStack());
+    QVERIFY(m_window->actionRedo->isEnabled());
+    m_window->actionSave->trigger();
+    QVERIFY(QFile::exists(picture));
     m_window->actionRedo->trigger();
     QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 0 }));
     QCOMPARE(m_window->workspace()->fontImages.at(0)->scene, scene);
     QVERIFY(QFile::exists(picture));
     QCOMPARE(m_window->tableWidget->rowCount(), 1);
+    QVERIFY(m_window->isModified());
 }
 
 // A form that cannot be read stays open with the reason; nothing is added.
@@ -475,7 +535,7 @@ void TestZafMainWindow::startUpDialog()
     MainWindow window(nullptr, true);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(window.labelProject->text(), label.arg(m_p->project));
+    QCOMPARE(projectLabel(&window), label.arg(m_p->project));
 }
 
 // The window opens what it can of a damaged project, as it always did, and says what it
@@ -770,7 +830,7 @@ void TestZafMainWindow::iconOnlyCommandsNameThemselves()
     const QString addPictures = m_window->btnAddPic->toolTip();
     QVERIFY2(addPictures.contains(QStringLiteral("添加图片 (Ctrl+I)")), qPrintable(addPictures));
     QVERIFY(addPictures.contains(QStringLiteral("添加图片,建议使用黑色底,易于过滤背景")));
-    QCOMPARE(m_window->btnAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(m_window->actionAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QStringList silent;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
         // Qt's own parts (the table's corner, the tool bars' extension) are not commands.
@@ -811,7 +871,7 @@ void TestZafMainWindow::typedFolderIsTheProjectFolder()
     QCOMPARE(ws->projectPath, m_p->project);
     QCOMPARE(ws->imagePath, m_p->project + QStringLiteral("/images"));
     QCOMPARE(ws->projectFile, m_p->project + QStringLiteral("/lumo.prozaf"));
-    QCOMPARE(m_window->labelProject->text(), QStringLiteral("      ") + ws->projectFile);
+    QCOMPARE(projectLabel(m_window.data()), QStringLiteral("      ") + ws->projectFile);
     QVERIFY(QFileInfo(ws->imagePath).isDir());
 }
 
@@ -888,12 +948,16 @@ void TestZafMainWindow::generateShowsTheFileReadBack()
     QCOMPARE(sheet->file(), generated);
     QCOMPARE(sheet->labelSummary->text(),
         QDir::toNativeSeparators(generated) + QStringLiteral("：2个字体，2个字符"));
-    // What lumo render draws of the same file.
+    // What lumo render draws of the same file, under the window's own headings.
     const QString drawn = m_p->dir.filePath(QStringLiteral("sheet.png"));
     const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
         { QStringLiteral("render"), generated, QStringLiteral("-o"), drawn }, m_p->dir.path());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(sheet->sheetImage(), QImage(drawn).convertToFormat(QImage::Format_RGB32));
+    const QVector<ZafFileFont> fonts = readZaf(fileBytes(generated)).fonts;
+    QCOMPARE(drawZafSheet(fonts).image, QImage(drawn).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(sheet->sheetImage(), drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position + 1;
+    })).image);
     sheet->comboZoom->setCurrentIndex(1);
     QCOMPARE(sheet->labelSheet->pixmap(Qt::ReturnByValue).size(), sheet->sheetImage().size() * 2);
 
@@ -955,6 +1019,163 @@ void TestZafMainWindow::viewZafFileOnRequest()
         QCOMPARE(m_window->zafSheet()->labelSummary->text(),
             QDir::toNativeSeparators(file) + QStringLiteral("：3个字体，24个字符"));
     }
+}
+
+// File and folder dialogs start where the user chose last, not in the working folder.
+void TestZafMainWindow::dialogsStartWhereTheUserWas()
+{
+    rememberDialogFolder(m_p->sources);
+    m_window->actionOpen->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->sources);
+    m_p->prompt.answer(m_p->project);
+    m_window->actionNew->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->sources);
+    m_window->btnAddPic->click();
+    QCOMPARE(m_p->prompt.dialogs.last().kind, QStringLiteral("openMany"));
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->project);
+    m_window->actionViewZaf->trigger();
+    QCOMPARE(m_p->prompt.dialogs.last().dir, m_p->project);
+    QCOMPARE(m_p->prompt.dialogs.size(), 4);
+}
+
+void TestZafMainWindow::readBackNamesFontsAsTheTable_data()
+{
+    QTest::addColumn<bool>("writtenHere");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("written here") << true << false << QString();
+    QTest::newRow("written here, damaged") << true << true << "字体5在第%1字节处的哈夫曼表无法还原";
+    QTest::newRow("written elsewhere, damaged")
+        << false << true << "字体1在第%1字节处的哈夫曼表无法还原";
+}
+
+// The file read back names its fonts as the table does, by font number, in its headings
+// and its messages; a file from elsewhere counts them from 1. What lumo prints stays.
+void TestZafMainWindow::readBackNamesFontsAsTheTable()
+{
+    QFETCH(bool, writtenHere);
+    QFETCH(bool, damaged);
+    QFETCH(QString, message);
+    QStringList pictures;
+    for (const char *name : { "5.png", "9.png" }) {
+        writeGlyphSheet(m_p->source(QLatin1String(name)), { QRect(10, 10, 20, 20) });
+        pictures.append(m_p->source(QLatin1String(name)));
+    }
+    m_p->prompt.answer(m_p->project);
+    m_p->prompt.answer(pictures);
+    m_window->btnAddPic->click();
+    const QString file = m_p->dir.filePath(QStringLiteral("fonts.ZAF"));
+    m_p->prompt.answer(file);
+    m_window->actionGenerate->trigger();
+    QVERIFY(QFile::exists(file));
+    if (!writtenHere)
+        m_window.reset(new MainWindow(nullptr, false));
+    QByteArray bytes = fileBytes(file);
+    if (damaged) {
+        // Another encryption key in the first descriptor: its tables no longer restore.
+        bytes[4096 + 1] = '\x5B';
+        QString error;
+        QVERIFY(writeWholeFile(file, bytes, &error));
+    }
+    m_p->prompt.messages.clear();
+    m_p->prompt.answer(file);
+    m_window->actionViewZaf->trigger();
+
+    if (damaged) {
+        const ZafFile zaf = readZaf(bytes);
+        QCOMPARE(messages(m_p->prompt),
+            QStringList(QStringLiteral("warning|警告|无法回读ZAF文件 %1：\n")
+                            .arg(QDir::toNativeSeparators(file))
+                + message.arg(zaf.refusal.offset)));
+        return;
+    }
+    QVERIFY(m_p->prompt.messages.isEmpty());
+    const QVector<ZafFileFont> fonts = readZaf(bytes).fonts;
+    const QImage byNumber = drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position == 0 ? 5 : 9;
+    })).image;
+    QCOMPARE(m_window->zafSheet()->sheetImage(), byNumber);
+    QVERIFY(byNumber != drawZafSheet(fonts, -1, FrmZafSheet::headings([](int position) {
+        return position + 1;
+    })).image);
+}
+
+void TestZafMainWindow::toolBarsShowEveryCommand_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// On a common laptop screen no tool bar hides a command behind its extension button, in
+// either language.
+void TestZafMainWindow::toolBarsShowEveryCommand()
+{
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
+        qApp->installTranslator(&translator);
+    }
+    MainWindow window(nullptr, false);
+    qApp->removeTranslator(&translator);
+    // A project deep in folders of long names fills the title bar.
+    const QString folder = m_p->dir.filePath(QString(60, QLatin1Char('f')) + QLatin1Char('/')
+        + QString(60, QLatin1Char('g')) + QStringLiteral("/项目"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(window.workspace()->newProjectIn(folder));
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), 1280);
+    // The menus and the second row of tool bars still let the window fit a small screen;
+    // the side panel scrolls instead.
+    QVERIFY2(window.minimumSizeHint().height() <= 600,
+        qPrintable(QString::number(window.minimumSizeHint().height())));
+    QCOMPARE(projectLabel(&window), QStringLiteral("      ") + window.workspace()->projectFile);
+    QStringList hidden;
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction *action : bar->actions()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (!action->isSeparator() && (!button || !button->isVisible()))
+                hidden.append(bar->objectName() + QLatin1Char(' ') + action->objectName());
+        }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+    // The drawing tools are among them.
+    for (QAction *tool : { window.actionSelect, window.actionRect, window.actionRotatePoint,
+             window.actionScan, window.actionMerge }) {
+        bool shown = false;
+        for (QToolBar *bar : window.findChildren<QToolBar *>())
+            shown = shown || (bar->isVisible() && bar->actions().contains(tool));
+        QVERIFY2(shown, qPrintable(tool->objectName()));
+    }
+}
+
+// Every command of the tool bars and the buttons is in a menu too, with its keys.
+void TestZafMainWindow::menusHoldEveryCommand()
+{
+    QList<QAction *> inMenus;
+    for (QAction *title : m_window->mainMenuBar->actions()) {
+        QVERIFY2(title->text().contains(QLatin1Char('&')), qPrintable(title->text()));
+        inMenus += title->menu()->actions();
+    }
+    QStringList missing;
+    for (QAction *action : m_window->findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        const bool windowControl = action == m_window->actionMin || action == m_window->actionMax
+            || action == m_window->actionClose;
+        if (name.startsWith(QLatin1String("action")) && !windowControl && !inMenus.contains(action))
+            missing.append(name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QVERIFY(inMenus.contains(m_window->alignActions.last()));
+    // The picture buttons' keys belong to their commands, which the menus show.
+    QCOMPARE(m_window->actionAddPic->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_window->actionAddPic->trigger();
+    QCOMPARE(dialogKinds(m_p->prompt), QStringList({ "directory" }));
 }
 
 QTEST_MAIN(TestZafMainWindow)

@@ -148,8 +148,12 @@ void TestZafProject::makeTwoFontImages()
 void TestZafProject::savesCanvasElementsInOrder()
 {
     makeTwoFontImages();
+    QSignalSpy saved(&m_p->ws, &ZafWorkspace::saved);
     QVERIFY(m_p->ws.save());
-    QCOMPARE(messages(m_p->prompt), QStringList({ "information|提示|保存成功" }));
+    // The window tells of the save; no box is to be clicked away.
+    QVERIFY(m_p->prompt.messages.isEmpty());
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved[0][0].toString(), m_p->ws.projectFile);
     const QString images = m_p->ws.imagePath;
     const QString expected
         = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -443,7 +447,7 @@ void TestZafProject::unreadableFileKeepsProject()
     QCOMPARE(m_p->prompt.messages.size(), 1);
     QCOMPARE(m_p->prompt.messages[0].title, QStringLiteral("提示"));
     QVERIFY(m_p->prompt.messages[0].text.startsWith(
-        QStringLiteral("打开工程 %1:\n").arg(QDir::toNativeSeparators(missing))));
+        QStringLiteral("工程未能打开。\n打开工程 %1:\n").arg(QDir::toNativeSeparators(missing))));
 }
 
 // A device opened as a project would be read without end; it is refused at once.
@@ -455,7 +459,7 @@ void TestZafProject::deviceAsProjectKeepsProject()
     QCOMPARE(describe(m_p->ws.fontImages), before);
     QCOMPARE(m_p->prompt.messages.size(), 1);
     QCOMPARE(m_p->prompt.messages[0].text,
-        QStringLiteral("打开工程 %1:\nNot a regular file.")
+        QStringLiteral("工程未能打开。\n打开工程 %1:\nNot a regular file.")
             .arg(QDir::toNativeSeparators(QStringLiteral("/dev/zero"))));
 }
 
@@ -484,9 +488,8 @@ void TestZafProject::failedSaveWarns()
     const ScriptedPrompt::Message message = m_p->prompt.messages.constFirst();
     QCOMPARE(message.kind, QStringLiteral("warning"));
     QCOMPARE(message.title, QStringLiteral("Lumo ZAF"));
-    QVERIFY2(
-        message.text.startsWith(
-            QStringLiteral("Cannot write file %1:\n").arg(QDir::toNativeSeparators(target.path()))),
+    QVERIFY2(message.text.startsWith(QStringLiteral("工程未能保存。\nCannot write file %1:\n")
+                                         .arg(QDir::toNativeSeparators(target.path()))),
         qPrintable(message.text));
     QCOMPARE(target.changes(), QString());
     QCOMPARE(m_p->ws.projectFile, projectFile);

@@ -36,6 +36,21 @@ bool dropFiles(QWidget *target, const QStringList &files)
     return drop.isAccepted();
 }
 
+void clickEntry(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+        list->visualItemRect(list->item(row)).center());
+}
+
+// Every file of `folder` by name, with its bytes.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        files.insert(name, fileBytes(folder + QLatin1Char('/') + name));
+    return files;
+}
+
 QStringList menuTexts(QMenu *menu)
 {
     emit menu->aboutToShow();
@@ -56,14 +71,19 @@ private slots:
     void init();
     void cleanup();
 
-    void picturesDroppedOnTheTable_data();
-    void picturesDroppedOnTheTable();
+    void picturesDropped_data();
+    void picturesDropped();
     void projectDroppedOnTheWindow_data();
     void projectDroppedOnTheWindow();
+    void newProjectWhereOneIs_data();
+    void newProjectWhereOneIs();
+    void newProjectFolderIsMade_data();
+    void newProjectFolderIsMade();
     void recentListKeepsTheNewestFirst();
     void recentProjectsAreRemembered();
     void recentProjectOpens_data();
     void recentProjectOpens();
+    void startUpListNamesFolders();
     void missingRecentProjectIsDropped();
 
 private:
@@ -106,29 +126,37 @@ QString TestZafProjectFiles::makeSavedProject(const QString &name)
     return m_window->workspace()->projectFile;
 }
 
-void TestZafProjectFiles::picturesDroppedOnTheTable_data()
+void TestZafProjectFiles::picturesDropped_data()
 {
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("projectOpen");
     QTest::addColumn<QList<int>>("added");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("pictures") << QStringList({ "3.png", "1.bmp" }) << true << QList<int>({ 1, 3 })
-                              << QStringList();
-    QTest::newRow("badly named") << QStringList({ "2.png", "icon.png" }) << true
-                                 << QList<int>({ 2 })
-                                 << QStringList(
-                                        { "information|图片命名错误|1张图片因文件命名错误未打开" });
+    QTest::newRow("pictures on the table") << "table" << QStringList({ "3.png", "1.bmp" }) << true
+                                           << QList<int>({ 1, 3 }) << QStringList();
+    QTest::newRow("pictures on the canvas") << "canvas" << QStringList({ "3.png", "1.bmp" }) << true
+                                            << QList<int>({ 1, 3 }) << QStringList();
+    QTest::newRow("badly named")
+        << "table" << QStringList({ "2.png", "icon.png" }) << true << QList<int>({ 2 })
+        << QStringList({ "warning|图片命名错误|1张图片因文件命名错误未打开\n"
+                         "icon.png：文件名不以数字开头\n\n"
+                         "文件名须以数字开头：开头的数字（最多5位）是字体编号，不能大于65535，"
+                         "也不能是已有的字体编号。例如：12.png、007 arrows.bmp。" });
     QStringList many;
     for (int i = 0; i < 256; ++i)
         many.append(QStringLiteral("%1.png").arg(i));
-    QTest::newRow("too many") << many << true << QList<int>()
+    QTest::newRow("too many") << "table" << many << true << QList<int>()
                               << QStringList({ "warning|警告|文件数量错误" });
     QTest::newRow("no project yet")
-        << QStringList({ "4.png" }) << false << QList<int>({ 4 }) << QStringList();
+        << "table" << QStringList({ "4.png" }) << false << QList<int>({ 4 }) << QStringList();
+    QTest::newRow("no project yet, on the canvas")
+        << "canvas" << QStringList({ "4.png" }) << false << QList<int>({ 4 }) << QStringList();
 }
 
-void TestZafProjectFiles::picturesDroppedOnTheTable()
+void TestZafProjectFiles::picturesDropped()
 {
+    QFETCH(QString, target);
     QFETCH(QStringList, names);
     QFETCH(bool, projectOpen);
     QFETCH(QList<int>, added);
@@ -142,7 +170,9 @@ void TestZafProjectFiles::picturesDroppedOnTheTable()
     if (projectOpen)
         m_window->actionNew->trigger();
 
-    QVERIFY(dropFiles(m_window->tableWidget->viewport(), files));
+    QWidget *widget = target == "canvas" ? m_window->graphicsView->viewport()
+                                         : m_window->tableWidget->viewport();
+    QVERIFY(dropFiles(widget, files));
     QCOMPARE(::messages(m_p->prompt), messages);
     QCOMPARE(m_p->prompt.dialogs.size(), 1); // the folder only, never a picture dialog
     QCOMPARE(m_p->prompt.dialogs.first().kind, QStringLiteral("directory"));
@@ -184,6 +214,108 @@ void TestZafProjectFiles::projectDroppedOnTheWindow()
     QCOMPARE(numbers(m_window->workspace()->fontImages),
         opened ? QList<int>({ 1, 2 }) : QList<int>({ 9 }));
     QCOMPARE(m_window->isModified(), !opened);
+}
+
+void TestZafProjectFiles::newProjectWhereOneIs_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("open it") << 0 << "";
+    QTest::newRow("replace it, save") << 1 << "save";
+    QTest::newRow("replace it, discard") << 1 << "discard";
+    QTest::newRow("cancel") << 2 << "save";
+}
+
+// A folder that holds a project is never emptied silently: the project there is opened, or
+// replaced by the first save (and kept as a backup), or nothing changes. Its pictures are
+// never overwritten, and a discarded new project leaves the folder as it was.
+void TestZafProjectFiles::newProjectWhereOneIs()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, then);
+    const QString old = makeSavedProject(QStringLiteral("old"));
+    const QString oldFolder = QFileInfo(old).absolutePath();
+    const QByteArray oldBytes = fileBytes(old);
+    const QMap<QString, QByteArray> oldPictures = filesIn(oldFolder + QStringLiteral("/images"));
+    const QString current = makeSavedProject(QStringLiteral("current"));
+
+    m_p->prompt.answer(oldFolder);
+    m_p->prompt.answer(choice);
+    m_window->actionNew->trigger();
+    QCOMPARE(m_p->prompt.messages.size(), 1);
+    const ScriptedPrompt::Message question = m_p->prompt.messages.first();
+    QCOMPARE(question.kind, QStringLiteral("choose"));
+    QCOMPARE(question.choices, QStringList({ "打开(&O)", "替换(&R)", "取消" }));
+    QVERIFY(question.text.contains(QDir::toNativeSeparators(oldFolder)));
+    QVERIFY(!m_window->isModified());
+
+    if (choice == 0) {
+        QCOMPARE(m_window->workspace()->projectFile, old);
+        QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+        return;
+    }
+    if (choice == 2) {
+        // The open project stays, and saves to its own file.
+        QCOMPARE(m_window->workspace()->projectFile, current);
+        QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+        m_window->tableWidget->selectRow(1);
+        m_window->btnDelPic->click();
+        m_window->actionSave->trigger();
+        QVERIFY(fileBytes(current).contains("key=\"1\""));
+        QVERIFY(!fileBytes(current).contains("key=\"2\""));
+        QCOMPARE(fileBytes(old), oldBytes);
+        return;
+    }
+    QCOMPARE(m_window->workspace()->projectFile, old);
+    QVERIFY(m_window->workspace()->fontImages.empty());
+    QCOMPARE(fileBytes(old), oldBytes);
+    writePicture(m_p->source(QStringLiteral("1.png")), QSize(30, 20));
+    m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("1.png")) }));
+    m_window->btnAddPic->click();
+    QCOMPARE(m_window->workspace()->fontImages.at(1)->file.fileName(), QStringLiteral("1_2.jpg"));
+    QMap<QString, QByteArray> pictures = filesIn(oldFolder + QStringLiteral("/images"));
+    for (const QString &name : oldPictures.keys())
+        QCOMPARE(pictures.value(name), oldPictures.value(name));
+
+    if (then == "save") {
+        m_window->actionSave->trigger();
+        QCOMPARE(fileBytes(old + QStringLiteral(".bak")), oldBytes);
+        QVERIFY(fileBytes(old).contains("1_2.jpg"));
+    } else {
+        m_p->prompt.answer(QVariant::fromValue(SaveChoice::Discard));
+        QVERIFY(m_window->close());
+        QCOMPARE(fileBytes(old), oldBytes);
+        QVERIFY(!QFile::exists(old + QStringLiteral(".bak")));
+    }
+    pictures = filesIn(oldFolder + QStringLiteral("/images"));
+    for (const QString &name : oldPictures.keys())
+        QCOMPARE(pictures.take(name), oldPictures.value(name));
+    QCOMPARE(pictures.keys(), then == "save" ? QStringList({ "1_2.jpg" }) : QStringList());
+}
+
+void TestZafProjectFiles::newProjectFolderIsMade_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::newRow("made") << 0;
+    QTest::newRow("cancelled") << 1;
+}
+
+// A folder typed that does not exist yet is made when the user says so.
+void TestZafProjectFiles::newProjectFolderIsMade()
+{
+    QFETCH(int, choice);
+    const QString folder = m_p->dir.filePath(QStringLiteral("new/project"));
+    m_p->prompt.answer(folder);
+    m_p->prompt.answer(choice);
+    m_window->actionNew->trigger();
+    QCOMPARE(messages(m_p->prompt),
+        QStringList(
+            { QStringLiteral("choose|提示|目录 %1 不存在。是否创建这个目录，在其中新建工程？")
+                    .arg(QDir::toNativeSeparators(folder)) }));
+    QCOMPARE(m_p->prompt.messages.first().choices, QStringList({ "创建(&C)", "取消" }));
+    QCOMPARE(QFileInfo(folder).isDir(), choice == 0);
+    QCOMPARE(m_window->workspace()->projectPath, choice == 0 ? folder : QString());
+    QCOMPARE(QFile::exists(folder + QStringLiteral("/lumo.prozaf")), choice == 0);
 }
 
 void TestZafProjectFiles::recentListKeepsTheNewestFirst()
@@ -242,14 +374,15 @@ void TestZafProjectFiles::recentProjectOpens()
         menuTexts(m_window->menuRecent);
         m_window->menuRecent->actions().first()->trigger();
     } else {
+        // One click opens it, as the guide says.
         QTimer::singleShot(100, this, []() {
             auto *dialog = qobject_cast<DlgNewPro *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listRecent"));
             if (list && list->count() > 0)
-                emit list->itemActivated(list->item(0));
-            else
+                clickEntry(list, 0);
+            if (dialog->isVisible())
                 dialog->reject();
         });
         m_window.reset(new MainWindow(nullptr, true));
@@ -260,6 +393,52 @@ void TestZafProjectFiles::recentProjectOpens()
     QVERIFY(!m_window->isModified());
 }
 
+// The start-up list names each project by its folder, the whole path in its tooltip; a
+// project gone is greyed, and choosing it says so and leaves the dialog open.
+void TestZafProjectFiles::startUpListNamesFolders()
+{
+    const QString alpha = makeSavedProject(QStringLiteral("alpha"));
+    const QString beta = makeSavedProject(QStringLiteral("beta"));
+    QVERIFY(QFile::remove(beta));
+    m_window.reset();
+    m_p->prompt.messages.clear();
+    QStringList texts;
+    QStringList tips;
+    QList<bool> enabled;
+    bool openAfterDeadOne = false;
+    QTimer::singleShot(100, this, [&]() {
+        auto *dialog = qobject_cast<DlgNewPro *>(QApplication::activeModalWidget());
+        auto *list
+            = dialog ? dialog->findChild<QListWidget *>(QStringLiteral("listRecent")) : nullptr;
+        if (!list) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        for (int row = 0; row < list->count(); ++row) {
+            texts.append(list->item(row)->text());
+            tips.append(list->item(row)->toolTip());
+            enabled.append(list->item(row)->flags() & Qt::ItemIsEnabled);
+        }
+        emit list->itemActivated(list->item(0));
+        openAfterDeadOne = dialog->isVisible();
+        clickEntry(list, 1);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    m_window.reset(new MainWindow(nullptr, true));
+    QTRY_COMPARE(m_window->workspace()->projectFile, alpha);
+    QCOMPARE(texts, QStringList({ "beta", "alpha" }));
+    QCOMPARE(tips,
+        QStringList({ QDir::toNativeSeparators(beta) + QStringLiteral("\n（已不存在）"),
+            QDir::toNativeSeparators(alpha) }));
+    QCOMPARE(enabled, QList<bool>({ false, true }));
+    QVERIFY(openAfterDeadOne);
+    QCOMPARE(messages(m_p->prompt),
+        QStringList({ QStringLiteral("warning|警告|工程文件 %1 已不存在。")
+                          .arg(QDir::toNativeSeparators(beta)) }));
+}
+
 void TestZafProjectFiles::missingRecentProjectIsDropped()
 {
     const QString gone = makeSavedProject(QStringLiteral("gone"));
@@ -268,9 +447,8 @@ void TestZafProjectFiles::missingRecentProjectIsDropped()
     QCOMPARE(menuTexts(m_window->menuRecent).size(), 2);
     m_window->menuRecent->actions().at(1)->trigger();
     QCOMPARE(messages(m_p->prompt),
-        QStringList(
-            { QStringLiteral("information|提示|工程文件 %1 已不存在，已从最近的工程中删除。")
-                    .arg(QDir::toNativeSeparators(gone)) }));
+        QStringList({ QStringLiteral("warning|警告|工程文件 %1 已不存在，已从最近的工程中删除。")
+                          .arg(QDir::toNativeSeparators(gone)) }));
     QCOMPARE(RecentProjects().files(), QStringList({ kept }));
     QCOMPARE(menuTexts(m_window->menuRecent), QStringList({ QDir::toNativeSeparators(kept) }));
     QCOMPARE(m_window->workspace()->projectFile, kept);

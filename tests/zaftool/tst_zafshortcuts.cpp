@@ -192,7 +192,7 @@ void TestZafShortcuts::keysActInTheCanvas()
     } else if (effect == "generated") {
         QVERIFY(QFile::exists(out));
     } else if (effect == "saved") {
-        QVERIFY(messages(m_p->prompt).contains(QStringLiteral("information|提示|保存成功")));
+        QVERIFY(saidSaved(m_window.data()));
     } else if (effect == "saved as") {
         QCOMPARE(m_p->prompt.dialogs.size(), dialogsBefore + 1);
         QCOMPARE(m_p->prompt.dialogs.last().kind, QStringLiteral("save"));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUndoView>
 #include <QtTest>
 
 namespace {
@@ -31,16 +32,20 @@ private slots:
 
     void changesMarkTheProject_data();
     void changesMarkTheProject();
-    void stepsStayUnsavedWhenAnotherPictureIsShown();
+    void eachPictureKeepsItsHistory();
     void closeAsks_data();
     void closeAsks();
     void newAndOpenAsk_data();
     void newAndOpenAsk();
+    void discardLeavesTheFolderAsSaved_data();
+    void discardLeavesTheFolderAsSaved();
     void nothingToSaveAsksNothing();
 
 private:
     // Font images 1 and 2 scanned and saved: nothing unsaved.
     void openSavedProject();
+    // Shows the font image of the table's row `row`, as a click on it does.
+    void showRow(int row);
 
     IsolatedSettings m_settings;
     QScopedPointer<ZafTestProject> m_p;
@@ -66,10 +71,15 @@ void TestZafUnsavedWork::openSavedProject()
     QVERIFY(marked(m_window.data()));
     m_window->actionSave->trigger();
     QVERIFY(!m_window->isModified());
-    QCOMPARE(m_window->labelProject->text(),
+    QCOMPARE(projectLabel(m_window.data()),
         QStringLiteral("      ") + m_window->workspace()->projectFile);
     QVERIFY(!m_window->windowTitle().contains(QLatin1Char('*')));
     m_p->prompt.messages.clear();
+}
+
+void TestZafUnsavedWork::showRow(int row)
+{
+    emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(row, 0));
 }
 
 void TestZafUnsavedWork::changesMarkTheProject_data()
@@ -128,21 +138,49 @@ void TestZafUnsavedWork::changesMarkTheProject()
     QVERIFY(!marked(m_window.data()));
 }
 
-// Showing another picture empties the undo stack; its steps are still not saved.
-void TestZafUnsavedWork::stepsStayUnsavedWhenAnotherPictureIsShown()
+// Each font image keeps its own history: showing another picture shows and undoes that
+// one's steps, and the first one's steps are still there, and unsaved, when it comes back.
+void TestZafUnsavedWork::eachPictureKeepsItsHistory()
 {
     openSavedProject();
-    characters(m_window->currentScene()).first()->setSelected(true);
+    FontScene *first = m_window->currentScene();
+    characters(first).first()->setSelected(true);
     m_window->actionDelete->trigger();
-    QVERIFY(m_window->isModified());
-    m_window->actionUndo->trigger();
-    QVERIFY(!m_window->isModified());
-    m_window->actionRedo->trigger();
-    emit m_window->tableWidget->itemClicked(m_window->tableWidget->item(1, 0));
-    QCOMPARE(m_window->currentScene()->number, 2);
+    QCOMPARE(characters(first).size(), 1);
+
+    showRow(1);
+    FontScene *second = m_window->currentScene();
+    QCOMPARE(second->number, 2);
+    QCOMPARE(m_window->undoStack(), second->undoStack());
+    QCOMPARE(m_window->undoView->stack(), second->undoStack());
     QCOMPARE(m_window->undoStack()->count(), 0);
+    QVERIFY(!m_window->actionUndo->isEnabled());
     QVERIFY(m_window->isModified());
     QVERIFY(marked(m_window.data()));
+
+    showRow(0);
+    QCOMPARE(m_window->undoStack(), first->undoStack());
+    QCOMPARE(m_window->undoStack()->count(), 1);
+    QVERIFY(m_window->actionUndo->isEnabled());
+    m_window->actionUndo->trigger();
+    QCOMPARE(characters(first).size(), 2);
+    QVERIFY(!m_window->isModified());
+
+    // A character drawn on the second font image is unsaved while the first is shown, and
+    // a save makes every history clean.
+    showRow(1);
+    m_window->actionRect->trigger();
+    dragOnCanvas(m_window->graphicsView, QPointF(2, 2), QPointF(12, 10));
+    QCOMPARE(characters(second).size(), 1);
+    showRow(0);
+    QVERIFY(m_window->isModified());
+    m_window->actionSave->trigger();
+    QVERIFY(!m_window->isModified());
+    showRow(1);
+    QVERIFY(!m_window->isModified());
+    m_window->actionUndo->trigger();
+    QCOMPARE(characters(second).size(), 0);
+    QVERIFY(m_window->isModified());
 }
 
 void TestZafUnsavedWork::closeAsks_data()
@@ -151,7 +189,7 @@ void TestZafUnsavedWork::closeAsks_data()
     QTest::addColumn<bool>("saveFails");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QString>("lastMessage");
-    QTest::newRow("save") << SaveChoice::Save << false << true << "information|提示|保存成功";
+    QTest::newRow("save") << SaveChoice::Save << false << true << "askToSave";
     QTest::newRow("discard") << SaveChoice::Discard << false << true << "askToSave";
     QTest::newRow("cancel") << SaveChoice::Cancel << false << false << "askToSave";
     QTest::newRow("save fails") << SaveChoice::Save << true << false << "warning|Lumo ZAF|";
@@ -188,8 +226,10 @@ void TestZafUnsavedWork::closeAsks()
     QCOMPARE(m_window->isModified(), choice != SaveChoice::Save || saveFails);
     if (choice == SaveChoice::Discard)
         QCOMPARE(fileBytes(file), saved);
-    if (choice == SaveChoice::Save && !saveFails)
+    if (choice == SaveChoice::Save && !saveFails) {
         QVERIFY(fileBytes(file) != saved);
+        QVERIFY(saidSaved(m_window.data()));
+    }
 }
 
 void TestZafUnsavedWork::newAndOpenAsk_data()
@@ -233,6 +273,60 @@ void TestZafUnsavedWork::newAndOpenAsk()
     } else {
         QCOMPARE(m_window->workspace()->projectFile, saved);
         QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 1, 2 }));
+    }
+}
+
+void TestZafUnsavedWork::discardLeavesTheFolderAsSaved_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("close") << "close" << true;
+    QTest::newRow("new") << "new" << true;
+    QTest::newRow("open") << "open" << true;
+    QTest::newRow("new, folder dialog cancelled") << "new" << false;
+}
+
+// Deleting a picture leaves its file until the project is saved without it; pictures added
+// since the save leave the folder again when the work is discarded, and only when the
+// project is really left.
+void TestZafUnsavedWork::discardLeavesTheFolderAsSaved()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, left);
+    openSavedProject();
+    const QString images = m_window->workspace()->imagePath;
+    const QString file = m_window->workspace()->projectFile;
+    const QByteArray saved = fileBytes(file);
+    const QStringList savedPictures = QDir(images).entryList(QDir::Files);
+    QCOMPARE(savedPictures, QStringList({ "1.jpg", "2.jpg" }));
+
+    writePicture(m_p->source(QStringLiteral("3.png")));
+    m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("3.png")) }));
+    m_window->btnAddPic->click();
+    m_window->tableWidget->selectRow(0);
+    m_window->btnDelPic->click();
+    QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 2, 3 }));
+    QCOMPARE(QDir(images).entryList(QDir::Files), QStringList({ "1.jpg", "2.jpg", "3.jpg" }));
+
+    const QString other = m_p->dir.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    m_p->prompt.answer(QVariant::fromValue(SaveChoice::Discard));
+    if (command == "close") {
+        QVERIFY(m_window->close());
+    } else if (command == "new") {
+        m_p->prompt.answer(left ? other : QString());
+        m_window->actionNew->trigger();
+    } else {
+        m_p->prompt.answer(file);
+        m_window->actionOpen->trigger();
+    }
+    QCOMPARE(fileBytes(file), saved);
+    if (left) {
+        QCOMPARE(QDir(images).entryList(QDir::Files), savedPictures);
+    } else {
+        QCOMPARE(numbers(m_window->workspace()->fontImages), QList<int>({ 2, 3 }));
+        QCOMPARE(QDir(images).entryList(QDir::Files), QStringList({ "1.jpg", "2.jpg", "3.jpg" }));
+        QVERIFY(m_window->isModified());
     }
 }
 

@@ -22,6 +22,9 @@
 namespace {
 
 const QString kDone = QStringLiteral("information|提示|ZAF文件生成完成！");
+const QString kNamingRule = QStringLiteral("文件名须以数字开头：开头的数字（最多5位）是字体编号，"
+                                           "不能大于65535，也不能是已有的字体编号。例如：12.png、"
+                                           "007 arrows.bmp。");
 
 QImage noisePicture(int width, int height, quint32 seed)
 {
@@ -130,7 +133,9 @@ private slots:
     void hugePictureReported();
     void parallelAddingMatchesOneByOne();
     void cancelledAddingKeepsWhatWasStored();
-    void deleteRemovesStoredFileOnly();
+    void deleteKeepsPicturesUntilSaved();
+    void picturesChangeOnlyWhenSaved();
+    void misnamedPicturesAreNamed();
     void lutFromScene();
     void zafEmptyProject();
     void zafKeyConflictStopsBeforeDialog();
@@ -171,7 +176,9 @@ void TestZafWorkspace::addKeepsNumberOrder()
     QCOMPARE(m_p->ws.canvasSize, QSize(16, 12));
     const ScriptedPrompt::Dialog dialog = m_p->prompt.dialogs.last();
     QCOMPARE(dialog.caption, QStringLiteral("请选择图片文件"));
-    QCOMPARE(dialog.filter, QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+    QCOMPARE(dialog.filter, QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+    // Where the user chose last: the project folder.
+    QCOMPARE(dialog.dir, m_p->project);
 }
 
 void TestZafWorkspace::duplicateNumberCountsAndKeepsCopy()
@@ -181,7 +188,9 @@ void TestZafWorkspace::duplicateNumberCountsAndKeepsCopy()
     add({ QStringLiteral("5 copy.png") });
     QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 5 }));
     QCOMPARE(messages(m_p->prompt),
-        QStringList({ "information|图片命名错误|1张图片因文件命名错误未打开" }));
+        QStringList({ "warning|图片命名错误|1张图片因文件命名错误未打开\n"
+                      "5 copy.png：字体编号5已有图片\n\n"
+            + kNamingRule }));
     QVERIFY(QFile::exists(m_p->ws.imagePath + QStringLiteral("/5 copy.jpg")));
     QCOMPARE(m_p->ws.fontImages.at(5)->file.fileName(), QStringLiteral("5.jpg"));
 }
@@ -245,7 +254,12 @@ void TestZafWorkspace::projectFileKeptOrCreated()
         QVERIFY(writeWholeFile(file, content, &error));
     }
     QSignalSpy label(&m_p->ws, &ZafWorkspace::projectLabelChanged);
-    openProject();
+    m_p->prompt.answer(m_p->project);
+    // A project already there is replaced only when the user says so, and not before a save.
+    if (exists)
+        m_p->prompt.answer(1);
+    QVERIFY(m_p->ws.newpro());
+    QCOMPARE(m_p->prompt.messages.size(), exists ? 1 : 0);
     QCOMPARE(m_p->ws.projectFile, file);
     QVERIFY(QFile::exists(file));
     QCOMPARE(fileBytes(file), content);
@@ -297,10 +311,25 @@ void TestZafWorkspace::undecodablePictureReported()
     add({ QStringLiteral("4.png"), QStringLiteral("6.png"), QStringLiteral("icon.png") });
     QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 6 }));
     QCOMPARE(messages(m_p->prompt),
-        QStringList({ "information|图片命名错误|1张图片因文件命名错误未打开",
-            "information|图片解码错误|1张图片无法解码，未添加：\n"
+        QStringList({ "warning|图片命名错误|1张图片因文件命名错误未打开\n"
+                      "icon.png：文件名不以数字开头\n\n"
+                + kNamingRule,
+            "warning|图片解码错误|1张图片无法解码，未添加：\n"
                 + QDir::toNativeSeparators(source(QStringLiteral("4.png"))) }));
     QVERIFY(!QFile::exists(m_p->ws.imagePath + QStringLiteral("/4.jpg")));
+}
+
+// Each picture that gives no font number is named with the reason, and the rule is told.
+void TestZafWorkspace::misnamedPicturesAreNamed()
+{
+    openProject();
+    add({ QStringLiteral("icon.png"), QStringLiteral("99999.png"), QStringLiteral("7.png") });
+    QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 7 }));
+    QCOMPARE(messages(m_p->prompt),
+        QStringList({ "warning|图片命名错误|2张图片因文件命名错误未打开\n"
+                      "icon.png：文件名不以数字开头\n"
+                      "99999.png：开头的数字大于65535\n\n"
+            + kNamingRule }));
 }
 
 // A picture whose header claims more pixels than any is taken is not decoded at all, be it
@@ -314,7 +343,7 @@ void TestZafWorkspace::hugePictureReported()
     add({ QStringLiteral("3.jpg"), QStringLiteral("5.png"), QStringLiteral("6.png") });
     QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 6 }));
     QCOMPARE(messages(m_p->prompt),
-        QStringList({ "information|图片解码错误|2张图片无法解码，未添加：\n"
+        QStringList({ "warning|图片解码错误|2张图片无法解码，未添加：\n"
             + QDir::toNativeSeparators(source(QStringLiteral("3.jpg"))) + "\n"
             + QDir::toNativeSeparators(source(QStringLiteral("5.png"))) }));
     QVERIFY(!QFile::exists(m_p->ws.imagePath + QStringLiteral("/3.jpg")));
@@ -389,7 +418,9 @@ void TestZafWorkspace::cancelledAddingKeepsWhatWasStored()
     QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 1, 2, 3, 6 }));
 }
 
-void TestZafWorkspace::deleteRemovesStoredFileOnly()
+// Deleted pictures stay on disk until the project is saved without them; then the stored
+// copy goes, a picture outside the picture folder stays.
+void TestZafWorkspace::deleteKeepsPicturesUntilSaved()
 {
     openProject();
     add({ QStringLiteral("1.png"), QStringLiteral("2.png") });
@@ -405,11 +436,42 @@ void TestZafWorkspace::deleteRemovesStoredFileOnly()
     QSignalSpy shown(&m_p->ws, &ZafWorkspace::sceneShown);
     m_p->ws.deleteFontImages({ 1, 9, 1 });
     QCOMPARE(numbers(m_p->ws.fontImages), QList<int>({ 2 }));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown[0][0].value<FontScene *>(), static_cast<FontScene *>(nullptr));
+    QVERIFY(QFile::exists(m_p->ws.imagePath + QStringLiteral("/1.jpg")));
+
+    QVERIFY(m_p->ws.save());
     QVERIFY(!QFile::exists(m_p->ws.imagePath + QStringLiteral("/1.jpg")));
     QVERIFY(QFile::exists(m_p->ws.imagePath + QStringLiteral("/2.jpg")));
     QVERIFY(QFile::exists(outside));
-    QCOMPARE(shown.count(), 1);
-    QCOMPARE(shown[0][0].value<FontScene *>(), static_cast<FontScene *>(nullptr));
+}
+
+// The picture folder changes only when the project is saved: what the work stored goes
+// when it is given up, what the saved project used stays until a save no longer uses it,
+// and the pictures of a project file saved as another stay for that file.
+void TestZafWorkspace::picturesChangeOnlyWhenSaved()
+{
+    const auto stored = [this]() { return QDir(m_p->ws.imagePath).entryList(QDir::Files); };
+    openProject();
+    add({ QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png") });
+    QVERIFY(m_p->ws.save());
+    add({ QStringLiteral("4.png") });
+    m_p->ws.deleteFontImages({ 1 });
+    m_p->ws.dropUnsavedPictures();
+    QCOMPARE(stored(), QStringList({ "1.jpg", "2.jpg", "3.jpg" }));
+
+    QVERIFY(m_p->ws.loadFile(m_p->ws.projectFile));
+    m_p->ws.deleteFontImages({ 3 });
+    QVERIFY(m_p->ws.save());
+    QCOMPARE(stored(), QStringList({ "1.jpg", "2.jpg" }));
+
+    m_p->ws.deleteFontImages({ 2 });
+    m_p->prompt.answer(m_p->dir.filePath(QStringLiteral("copy.prozaf")));
+    QVERIFY(m_p->ws.saveAs());
+    QCOMPARE(stored(), QStringList({ "1.jpg", "2.jpg" }));
+    m_p->ws.deleteFontImages({ 1 });
+    QVERIFY(m_p->ws.save());
+    QCOMPARE(stored(), QStringList({ "1.jpg", "2.jpg" }));
 }
 
 void TestZafWorkspace::lutFromScene()
@@ -433,7 +495,8 @@ void TestZafWorkspace::zafEmptyProject()
 {
     openProject();
     m_p->ws.getZAF();
-    QCOMPARE(messages(m_p->prompt), QStringList({ "information|提示|未选择图片" }));
+    QCOMPARE(messages(m_p->prompt),
+        QStringList({ "information|提示|未选择图片\n工程中还没有图片：请先添加图片。" }));
     QCOMPARE(dialogKinds(m_p->prompt), QStringList({ "directory" }));
 }
 
@@ -449,7 +512,7 @@ void TestZafWorkspace::zafKeyConflictStopsBeforeDialog()
     QCOMPARE(m_p->prompt.messages.size(), 1);
     QVERIFY2(messages(m_p->prompt)
                  .first()
-                 .startsWith(QStringLiteral("information|键值冲突|第1张图片 41 键值冲突\n")),
+                 .startsWith(QStringLiteral("warning|键值冲突|第1张图片 41 键值冲突\n")),
         qPrintable(messages(m_p->prompt).first()));
     QVERIFY(!dialogKinds(m_p->prompt).contains(QStringLiteral("save")));
     QCOMPARE(shown.value(0).value(0).value<FontScene *>(), scene);

@@ -7,11 +7,13 @@
 #include "zaffixtures.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,6 +55,26 @@ inline void addScannedPictures(MainWindow *window, ZafTestProject *p)
     QVERIFY(window->currentScene());
     window->actionScan->trigger();
     QCOMPARE(characters(window->currentScene()).size(), 2);
+}
+
+// The title bar's project label as it reads where there is room: a label shortened in the
+// middle has its whole text as its tooltip.
+inline QString projectLabel(const MainWindow *window)
+{
+    const QString whole = window->labelProject->toolTip();
+    return whole.isEmpty() ? window->labelProject->text() : QStringLiteral("      ") + whole;
+}
+
+// What a save says in the status bar, instead of a box to click away.
+inline QString savedMessage(const MainWindow *window)
+{
+    return QStringLiteral("保存成功：")
+        + QDir::toNativeSeparators(window->workspace()->projectFile);
+}
+
+inline bool saidSaved(MainWindow *window)
+{
+    return window->statusBar()->currentMessage() == savedMessage(window);
 }
 
 // A mouse event on the view's canvas at scene point `at`.

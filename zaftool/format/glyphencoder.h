@@ -20,6 +20,8 @@ struct GlyphFolders
 {
     QString projectPath;
     QString imagePath;
+    // A picture is stored under a name no file has yet, so that none is replaced.
+    bool freshNames = false;
 
     static GlyphFolders forProject(const QString &projectPath);
     QString temporaryBmp() const { return projectPath + QStringLiteral("/temp.bmp"); }
@@ -54,6 +56,10 @@ struct GlyphResult
     // "copied", or the quality as a number.
     QString qualityText() const;
 };
+
+// `wanted`, or where a file has that name, the first of NAME_2.SUFFIX, NAME_3.SUFFIX …
+// that none has. The leading digits, and so the font number, stay.
+QString unusedPath(const QString &wanted);
 
 // Where a picture is stored in the picture folder.
 QString convertedPath(const GlyphFolders &folders, const QString &source);

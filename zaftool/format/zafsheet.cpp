@@ -85,6 +85,21 @@ QString heading(const ZafFileFont &font, const QSize &picture)
         .arg(picture.height());
 }
 
+ZafSheetHeadings withPixelHeadings(ZafSheetHeadings headings)
+{
+    if (!headings.text)
+        headings.text = heading;
+    if (!headings.size)
+        headings.size = [](const QString &text) {
+            return QSize(pixelTextWidth(text, kTextScale), pixelTextHeight(kTextScale));
+        };
+    if (!headings.draw)
+        headings.draw = [](QImage *sheet, const QPoint &at, const QString &text) {
+            drawPixelText(sheet, at, text, kTextScale, kText);
+        };
+    return headings;
+}
+
 ZafReadRefusal refusal(ZafReadProblem problem, const ZafFileFont &font)
 {
     ZafReadRefusal r;
@@ -169,8 +184,8 @@ int closeRow(QVector<PlacedChar> *chars, int first, int end)
 
 // Places every cell; false with the refusal when a picture cannot be measured or the sheet
 // would be too large.
-bool layOut(const QVector<ZafFileFont> &fonts, int key, QVector<PlacedFont> *placed, QSize *sheet,
-    ZafReadRefusal *problem)
+bool layOut(const QVector<ZafFileFont> &fonts, int key, const ZafSheetHeadings &headings,
+    QVector<PlacedFont> *placed, QSize *sheet, ZafReadRefusal *problem)
 {
     int wrap = kWrap;
     for (const ZafFileFont &font : fonts) {
@@ -195,10 +210,11 @@ bool layOut(const QVector<ZafFileFont> &fonts, int key, QVector<PlacedFont> *pla
             return false;
         if (!placed->isEmpty())
             y += kFontGap;
-        f.heading = heading(font, picture);
+        f.heading = headings.text(font, picture);
         f.headingAt = QPoint(kMargin, int(std::min<qint64>(y, kSheetSide)));
-        width = std::max(width, kMargin + pixelTextWidth(f.heading, kTextScale) + kMargin);
-        y += pixelTextHeight(kTextScale) + kHeadingGap;
+        const QSize headingSize = headings.size(f.heading);
+        width = std::max(width, kMargin + headingSize.width() + kMargin);
+        y += headingSize.height() + kHeadingGap;
         int x = kMargin;
         int rowStart = 0;
         for (int i = 0; i < f.chars.size(); ++i) {
@@ -320,12 +336,14 @@ bool decodeZafPicture(const ZafFileFont &font, QImage *picture, ZafReadRefusal *
     return true;
 }
 
-ZafSheet drawZafSheet(const QVector<ZafFileFont> &fonts, int key)
+ZafSheet drawZafSheet(
+    const QVector<ZafFileFont> &fonts, int key, const ZafSheetHeadings &givenHeadings)
 {
+    const ZafSheetHeadings headings = withPixelHeadings(givenHeadings);
     ZafSheet sheet;
     QVector<PlacedFont> placed;
     QSize size;
-    if (!layOut(fonts, key, &placed, &size, &sheet.refusal))
+    if (!layOut(fonts, key, headings, &placed, &size, &sheet.refusal))
         return sheet;
     QImage image = drawnPicture(size, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -333,7 +351,7 @@ ZafSheet drawZafSheet(const QVector<ZafFileFont> &fonts, int key)
         QImage picture;
         if (!decodeZafPicture(*font.font, &picture, &sheet.refusal))
             return sheet;
-        drawPixelText(&image, font.headingAt, font.heading, kTextScale, kText);
+        headings.draw(&image, font.headingAt, font.heading);
         for (const PlacedChar &c : font.chars) {
             drawCell(&image, picture, c);
             sheet.cells.append({ font.font->position, c.c.key,

@@ -2,6 +2,8 @@
 
 #include "zafreader.h"
 
+#include <functional>
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -24,6 +26,16 @@ struct ZafSheet
     bool ok() const { return refusal.problem == ZafReadProblem::None; }
 };
 
+// How a sheet heads each font: its words (from the font and its picture's size), the room
+// they take and how they are drawn at a point of the sheet. Unset, a heading is lumo's own
+// line "FONT 0   SECURY 0x01 …" in the sheet's pixel font, the same on every machine.
+struct ZafSheetHeadings
+{
+    std::function<QString(const ZafFileFont &font, const QSize &picture)> text;
+    std::function<QSize(const QString &text)> size;
+    std::function<void(QImage *sheet, const QPoint &at, const QString &text)> draw;
+};
+
 // The colour of the lines that mark a character's rotation centre.
 constexpr QRgb zafSheetCentreMark = 0xFFE0301E;
 
@@ -42,4 +54,5 @@ bool decodeZafPicture(const ZafFileFont &font, QImage *picture, ZafReadRefusal *
 // Nothing is drawn over a character's own pixels, and the same fonts give the same pixels
 // on every machine. With `key` 0 … 255 only that key's characters are drawn and fonts
 // without it are left out. Fonts are decoded one at a time.
-ZafSheet drawZafSheet(const QVector<ZafFileFont> &fonts, int key = -1);
+ZafSheet drawZafSheet(const QVector<ZafFileFont> &fonts, int key = -1,
+    const ZafSheetHeadings &headings = ZafSheetHeadings());

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QUndoStack>
 
 #include "character.h"
 #include "drawtypes.h"
@@ -47,6 +48,15 @@ FontScene::FontScene(QObject *parent)
         if (CharacterFields *fields = characterFields(item))
             fields->centreRotation();
     });
+}
+
+// Members go before the base scene does: the steps are deleted while the characters they
+// refer to still exist.
+FontScene::~FontScene() = default;
+
+void FontScene::setUndoStack(QUndoStack *stack)
+{
+    m_undoStack.reset(stack);
 }
 
 void FontScene::setKeysShown(bool shown)

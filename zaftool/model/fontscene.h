@@ -2,10 +2,13 @@
 
 #include "drawscene.h"
 
+#include <memory>
+
 #include <QString>
 
 class QFileInfo;
 class QGraphicsPixmapItem;
+class QUndoStack;
 
 // The scene of one font image: its picture as the background item, the characters on
 // it, and the picture's settings in the icon-font file.
@@ -15,6 +18,7 @@ class FontScene : public DrawScene
 
 public:
     explicit FontScene(QObject *parent = nullptr);
+    ~FontScene() override;
 
     QString file; // the font image's picture
     int number = 0; // font number
@@ -29,11 +33,18 @@ public:
     void setKeysShown(bool shown);
     bool keysShown() const { return m_keysShown; }
 
+    // The steps done on this font image, for undo: given by the workspace that edits the
+    // project, null elsewhere. The scene owns it and lets it go before the characters its
+    // steps refer to.
+    void setUndoStack(QUndoStack *stack);
+    QUndoStack *undoStack() const { return m_undoStack.get(); }
+
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     bool m_keysShown = false;
+    std::unique_ptr<QUndoStack> m_undoStack;
 };
 
 // The label of a character's key: lower-case hex without leading zeros, as the panel shows it.

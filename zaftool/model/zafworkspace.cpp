@@ -2,6 +2,7 @@
 
 #include "drawtypes.h"
 #include "filebytes.h"
+#include "folderdialogs.h"
 #include "fontscene.h"
 #include "glyphencoder.h"
 #include "pictureconversions.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 namespace {
 
@@ -28,10 +31,13 @@ QString twoHexDigits(int value)
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-bool isInFolder(const QString &file, const QString &folder)
+// Why the file name `fileName` gives no font number, naming the file.
+QString namingProblem(const QString &fileName)
 {
-    return QDir::cleanPath(QFileInfo(file).absolutePath())
-        == QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const bool leadingDigit = !fileName.isEmpty() && fileName.at(0) >= QLatin1Char('0')
+        && fileName.at(0) <= QLatin1Char('9');
+    return leadingDigit ? ZafWorkspace::tr("%1：开头的数字大于65535").arg(fileName)
+                        : ZafWorkspace::tr("%1：文件名不以数字开头").arg(fileName);
 }
 
 bool isGroupMember(const QGraphicsItem *item)
@@ -44,6 +50,7 @@ bool isGroupMember(const QGraphicsItem *item)
 
 ZafWorkspace::ZafWorkspace(QObject *parent)
     : QObject(parent)
+    , m_undoGroup(new QUndoGroup(this))
 {
 }
 
@@ -51,15 +58,58 @@ ZafWorkspace::~ZafWorkspace() = default;
 
 bool ZafWorkspace::newpro()
 {
-    const QString path = Prompt::current().getExistingDirectory(
-        m_dialogParent, tr("选择工程目录"), QStringLiteral("../"));
+    const QString path = askForFolder(m_dialogParent, tr("选择工程目录"));
     // A cancelled dialog keeps the open project as it was.
-    if (path.isEmpty())
+    return !path.isEmpty() && newProjectIn(path);
+}
+
+bool ZafWorkspace::newProjectIn(const QString &path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!QFileInfo(folder).isDir() && !madeFolder(folder))
         return false;
+    const QString existing = folder + QStringLiteral("/lumo.prozaf");
+    // An empty file is what a new project leaves before its first save: nothing to lose.
+    const bool replacing = QFileInfo(existing).size() > 0;
+    if (replacing) {
+        const int choice = Prompt::current().choose(m_dialogParent, tr("提示"),
+            tr("目录 %1 中已有工程文件 %2。\n\n打开：打开这个工程。\n"
+               "替换：新建一个空工程；第一次保存时替换这个工程文件，原文件先备份在它旁边。")
+                .arg(QDir::toNativeSeparators(folder), QFileInfo(existing).fileName()),
+            { tr("打开(&O)"), tr("替换(&R)"), tr("取消") });
+        if (choice == 0)
+            return loadFile(existing);
+        if (choice != 1)
+            return false;
+    }
+    dropUnsavedPictures();
     clearFontImages();
     emit tableChanged();
     emit propertiesCleared();
-    loadProPath(path);
+    loadProPath(folder);
+    if (replacing)
+        m_backUpBeforeSaving = existing;
+    return true;
+}
+
+bool ZafWorkspace::madeFolder(const QString &folder)
+{
+    if (QFileInfo::exists(folder)) {
+        Prompt::current().warning(m_dialogParent, tr("警告"),
+            tr("%1 不是目录，不能在其中新建工程。").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    const int choice = Prompt::current().choose(m_dialogParent, tr("提示"),
+        tr("目录 %1 不存在。是否创建这个目录，在其中新建工程？")
+            .arg(QDir::toNativeSeparators(folder)),
+        { tr("创建(&C)"), tr("取消") });
+    if (choice != 0)
+        return false;
+    if (!QDir().mkpath(folder)) {
+        Prompt::current().warning(m_dialogParent, tr("警告"),
+            tr("无法创建目录 %1。").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
     return true;
 }
 
@@ -70,6 +120,8 @@ void ZafWorkspace::loadProPath(const QString &path)
     imagePath = projectPath + QStringLiteral("/images");
     QDir().mkpath(imagePath);
     projectFile = projectPath + QStringLiteral("/lumo.prozaf");
+    m_pictures.reset(imagePath, QStringList());
+    m_backUpBeforeSaving.clear();
 
     // An existing project file is the user's work; only an explicit save replaces it.
     QFile file(projectFile);
@@ -97,9 +149,8 @@ void ZafWorkspace::btnAddPicClicked()
 void ZafWorkspace::openPic()
 {
     qCDebug(zafLog).noquote() << QStringLiteral("打开图片");
-    const QStringList files
-        = Prompt::current().getOpenFileNames(m_dialogParent, tr("请选择图片文件"), QString(),
-            QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
+    const QStringList files = askForFiles(
+        m_dialogParent, tr("请选择图片文件"), tr("图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)"));
     if (!files.isEmpty())
         addPictures(files);
 }
@@ -120,17 +171,21 @@ void ZafWorkspace::addPictures(const QStringList &files)
     qCDebug(zafLog).noquote() << QStringLiteral("打开了%1张图片").arg(files.size());
     int wrongFileCount = 0;
     QStringList undecodable;
+    QStringList misnamed;
     const size_t before = fontImages.size();
-    addPic(files, &wrongFileCount, false, &undecodable);
+    addPic(files, &wrongFileCount, false, &undecodable, &misnamed);
     emit tableChanged();
     if (fontImages.size() != before)
         emit edited();
     if (wrongFileCount > 0) {
-        Prompt::current().information(m_dialogParent, tr("图片命名错误"),
-            QString::number(wrongFileCount) + tr("张图片因文件命名错误未打开"));
+        Prompt::current().warning(m_dialogParent, tr("图片命名错误"),
+            QString::number(wrongFileCount) + tr("张图片因文件命名错误未打开") + QLatin1Char('\n')
+                + misnamed.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + tr("文件名须以数字开头：开头的数字（最多5位）是字体编号，不能大于65535，"
+                     "也不能是已有的字体编号。例如：12.png、007 arrows.bmp。"));
     }
     if (!undecodable.isEmpty()) {
-        Prompt::current().information(m_dialogParent, tr("图片解码错误"),
+        Prompt::current().warning(m_dialogParent, tr("图片解码错误"),
             tr("%1张图片无法解码，未添加：\n%2")
                 .arg(undecodable.size())
                 .arg(undecodable.join(QLatin1Char('\n'))));
@@ -141,10 +196,10 @@ void ZafWorkspace::addPictures(const QStringList &files)
         addScene(fontImages.begin()->first);
 }
 
-void ZafWorkspace::addPic(
-    const QStringList &files, int *wrongFileCount, bool isStdFont, QStringList *undecodable)
+void ZafWorkspace::addPic(const QStringList &files, int *wrongFileCount, bool isStdFont,
+    QStringList *undecodable, QStringList *misnamed)
 {
-    const GlyphFolders folders = GlyphFolders::forProject(projectPath);
+    const GlyphFolders folders = pictureFolders();
     // Converting is the long part: every core prepares pictures ahead, and they are stored
     // here one by one in list order, as if each were converted in its turn.
     QStringList toConvert;
@@ -166,6 +221,8 @@ void ZafWorkspace::addPic(
         const int number = pictureNumber(name);
         if (number < 0) {
             ++*wrongFileCount;
+            if (misnamed)
+                misnamed->append(namingProblem(name));
             continue;
         }
         QString file = source;
@@ -184,6 +241,8 @@ void ZafWorkspace::addPic(
         }
         if (!stored.accepted())
             continue;
+        if (stored.stored())
+            m_pictures.stored(stored.storedPath);
         // Adding what cannot be decoded would make an empty font image and a broken file.
         if (!stored.decoded()) {
             if (undecodable)
@@ -193,6 +252,8 @@ void ZafWorkspace::addPic(
         qCDebug(zafLog).noquote() << QStringLiteral("复制图片后的文件：") + file;
         if (fontImages.count(number)) {
             ++*wrongFileCount;
+            if (misnamed)
+                misnamed->append(tr("%1：字体编号%2已有图片").arg(name).arg(number));
             continue;
         }
         auto image = std::make_unique<FontImage>();
@@ -210,6 +271,8 @@ FontScene *ZafWorkspace::createScene(
     int index, int encryptionKey, int filter, const QFileInfo &finfo)
 {
     FontScene *scene = newFontScene(index, encryptionKey, filter, finfo);
+    scene->setUndoStack(new QUndoStack);
+    m_undoGroup->addStack(scene->undoStack());
     emit sceneCreated(scene);
     return scene;
 }
@@ -227,51 +290,68 @@ void ZafWorkspace::addScene(int number)
 void ZafWorkspace::showScene(FontScene *scene)
 {
     loadBackground(scene);
+    // The steps undone on a withdrawn font image can be redone only while nothing else is shown.
+    if (!m_withdrawn || m_withdrawn->scene != scene)
+        dropWithdrawn();
+    m_undoGroup->setActiveStack(scene ? scene->undoStack() : nullptr);
     emit sceneShown(scene);
 }
 
 void ZafWorkspace::deleteFontImages(const QList<int> &numbers)
 {
     // The view lets go of a scene before the scene is deleted.
-    emit sceneShown(nullptr);
+    showScene(nullptr);
     const std::set<int> unique(numbers.begin(), numbers.end());
     const size_t before = fontImages.size();
-    for (int number : unique) {
-        const auto it = fontImages.find(number);
-        if (it == fontImages.end())
-            continue;
-        const QString file = it->second->file.absoluteFilePath();
-        // After a failed copy the font image refers to the user's own source file.
-        if (isInFolder(file, imagePath))
-            QFile::remove(file);
-        fontImages.erase(it);
-    }
+    // The pictures stay on disk until the project is saved without them.
+    for (int number : unique)
+        fontImages.erase(number);
     emit tableChanged();
     if (fontImages.size() != before)
         emit edited();
 }
 
-std::unique_ptr<FontImage> ZafWorkspace::takeFontImage(int number)
+QList<FontScene *> ZafWorkspace::scenes() const
+{
+    QList<FontScene *> list;
+    for (const auto &entry : fontImages)
+        list.append(entry.second->scene);
+    if (m_withdrawn)
+        list.append(m_withdrawn->scene);
+    return list;
+}
+
+void ZafWorkspace::withdrawFontImage(int number)
 {
     const auto it = fontImages.find(number);
     if (it == fontImages.end())
-        return nullptr;
+        return;
     // The view lets go of the scene before it leaves.
-    emit sceneShown(nullptr);
-    std::unique_ptr<FontImage> image = std::move(it->second);
+    showScene(nullptr);
+    m_withdrawn = std::move(it->second);
     fontImages.erase(it);
     emit tableChanged();
-    if (!fontImages.empty())
-        addScene(fontImages.begin()->first);
-    return image;
+    m_undoGroup->setActiveStack(m_withdrawn->scene->undoStack());
 }
 
-void ZafWorkspace::restoreFontImage(std::unique_ptr<FontImage> image)
+void ZafWorkspace::restoreWithdrawn()
 {
-    const int number = image->number;
-    fontImages[number] = std::move(image);
+    if (!m_withdrawn)
+        return;
+    const int number = m_withdrawn->number;
+    fontImages[number] = std::move(m_withdrawn);
     emit tableChanged();
     addScene(number);
+}
+
+void ZafWorkspace::dropWithdrawn()
+{
+    if (!m_withdrawn)
+        return;
+    // Its steps away from the file go with it, and stay unsaved.
+    if (!m_withdrawn->scene->undoStack()->isClean())
+        emit edited();
+    m_withdrawn.reset();
 }
 
 FontImageRow ZafWorkspace::tableRow(const FontImage &image)
@@ -305,7 +385,7 @@ bool ZafWorkspace::checkAsc()
         if (item->type() == ShapeType && fields && fields->asc == conflict.key)
             item->setSelected(true);
     }
-    Prompt::current().information(m_dialogParent, conflict.title,
+    Prompt::current().warning(m_dialogParent, conflict.title,
         conflict.text + QLatin1Char('\n')
             + tr("选中的字符键值相同。请为每个字符输入不同的键值：选中字符，在“键值(0x)"
                  "”栏输入两位十六进制数。"));
@@ -318,7 +398,7 @@ bool ZafWorkspace::checkCollide()
     if (!conflict.isValid())
         return false;
     showScene(conflict.fontImage->scene);
-    Prompt::current().information(m_dialogParent, conflict.title, conflict.text);
+    Prompt::current().warning(m_dialogParent, conflict.title, conflict.text);
     return true;
 }
 
@@ -379,7 +459,7 @@ QString ZafWorkspace::defaultZafName() const
 
 QString ZafWorkspace::writeOutput(const QByteArray &bytes)
 {
-    QString fileName = Prompt::current().getSaveFileName(
+    QString fileName = askForSaveName(
         m_dialogParent, tr("生成ZAF文件"), defaultZafName(), QStringLiteral("*.ZAF"));
     if (fileName.isEmpty())
         return QString();
@@ -397,7 +477,8 @@ QString ZafWorkspace::writeOutput(const QByteArray &bytes)
 void ZafWorkspace::getZAF()
 {
     if (fontImages.empty()) {
-        Prompt::current().information(m_dialogParent, tr("提示"), tr("未选择图片"));
+        Prompt::current().information(
+            m_dialogParent, tr("提示"), tr("未选择图片") + QLatin1Char('\n') + noPictureHint());
         return;
     }
     if (!checkAsc() || checkCollide())
@@ -430,8 +511,44 @@ void ZafWorkspace::getZAF()
     }
 }
 
+QString ZafWorkspace::noPictureHint() const
+{
+    if (projectPath.isEmpty())
+        return tr("还没有打开工程：请先新建工程（新建）或打开工程（打开），再添加图片。");
+    if (fontImages.empty())
+        return tr("工程中还没有图片：请先添加图片。");
+    return tr("请在左边的表格中点击一张图片。");
+}
+
+GlyphFolders ZafWorkspace::pictureFolders() const
+{
+    GlyphFolders folders = GlyphFolders::forProject(projectPath);
+    // A picture in the folder belongs to the saved project, or to the one it replaced.
+    folders.freshNames = true;
+    return folders;
+}
+
+QStringList ZafWorkspace::usedPictures() const
+{
+    QStringList files;
+    for (const auto &entry : fontImages)
+        files.append(entry.second->file.absoluteFilePath());
+    return files;
+}
+
+QStringList ZafWorkspace::withdrawnPictures() const
+{
+    return m_withdrawn ? QStringList({ m_withdrawn->file.absoluteFilePath() }) : QStringList();
+}
+
+void ZafWorkspace::dropUnsavedPictures()
+{
+    m_pictures.discard();
+}
+
 void ZafWorkspace::clearFontImages()
 {
-    emit sceneShown(nullptr);
+    showScene(nullptr);
+    m_withdrawn.reset();
     fontImages.clear();
 }

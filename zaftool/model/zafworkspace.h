@@ -4,9 +4,11 @@
 #include "fontimage.h"
 #include "iconsheet.h"
 #include "projectcheck.h"
+#include "storedpictures.h"
 #include "zafwriter.h"
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QObject>
@@ -16,8 +18,10 @@
 #include <QVector>
 
 class FontScene;
+struct GlyphFolders;
 
 class QFileInfo;
+class QUndoGroup;
 class QWidget;
 
 // What the font-image table shows for one font image: all four columns as text.
@@ -57,13 +61,24 @@ public:
     FontImageList fontImages; // by ascending font number
     QSize canvasSize; // size of the scene last shown by addScene()
 
-    // Asks for a project folder and makes it the current, empty project. Returns false
-    // when the dialog was cancelled; then nothing changes.
+    // Every font image's own undo history; the active one is that of the font image shown.
+    QUndoGroup *undoGroup() const { return m_undoGroup; }
+
+    // Asks for a project folder and makes it the current, empty project (newProjectIn()).
+    // Returns false when the dialog or a question was cancelled; then nothing changes.
     bool newpro();
+    // Makes `folder` the current, empty project once the user agreed to what it takes: a
+    // folder that does not exist is made; a project already in it is opened instead or, at
+    // the first save, replaced (and kept as a backup beside it). Returns whether a project
+    // is open now; false leaves the open project as it was.
+    bool newProjectIn(const QString &folder);
     // Sets the folders of project `path` (the folder itself, however it was typed) and
     // creates its picture folder; the project file is created when missing, an existing one
     // is left untouched.
     void loadProPath(const QString &path);
+    // The work is given up without saving: the pictures it stored leave the picture folder
+    // again, so that the folder is as the project was saved.
+    void dropUnsavedPictures();
 
     // The add-pictures command: asks for a project first when none is open.
     void btnAddPicClicked();
@@ -81,19 +96,25 @@ public:
     // Threads that convert added pictures (0: one per core).
     void setConversionThreads(int threads) { m_conversionThreads = threads; }
     // Stores and adds `files` in list order. Names without a font number and numbers
-    // already in the list are counted in `*wrongFileCount`; pictures that cannot be read
-    // or decoded are not added and are listed in `*undecodable` when given.
+    // already in the list are counted in `*wrongFileCount` and, when given, listed in
+    // `*misnamed` with the reason; pictures that cannot be read or decoded are not added
+    // and are listed in `*undecodable` when given.
     void addPic(const QStringList &files, int *wrongFileCount, bool isStdFont,
-        QStringList *undecodable = nullptr);
+        QStringList *undecodable = nullptr, QStringList *misnamed = nullptr);
     // A new scene for the picture `finfo` with font number `index`; the caller owns it.
     FontScene *createScene(int index, int encryptionKey, int filter, const QFileInfo &finfo);
     // Shows the scene of font image `number` and takes its size as the canvas size.
     void addScene(int number);
-    // Puts `scene` (null: none) into the view, its picture decoded first.
+    // Puts `scene` (null: none) into the view, its picture decoded first, and makes its
+    // history the active one.
     void showScene(FontScene *scene);
-    // Removes the font images `numbers` and their stored pictures (a picture outside the
-    // picture folder stays).
+    // Removes the font images `numbers`; their stored pictures stay until the project is
+    // saved without them.
     void deleteFontImages(const QList<int> &numbers);
+
+    // What to do when a command needs a picture and none is shown: open or make a project,
+    // add pictures or pick one.
+    QString noPictureHint() const;
 
     static FontImageRow tableRow(const FontImage &image);
     QVector<FontImageRow> tableRows() const;
@@ -134,10 +155,13 @@ public:
     // Stores `sheet` as the next font image and shows it; returns its number, or -1 after
     // a warning saying why nothing was added.
     int addIconSheet(const IconSheet &sheet);
-    // Font image `number` out of the project, its scene and characters whole; its stored
-    // picture stays. For an undo step, which gives it back with restoreFontImage().
-    std::unique_ptr<FontImage> takeFontImage(int number);
-    void restoreFontImage(std::unique_ptr<FontImage> image);
+    // Every scene the workspace owns: those of the font images and of a withdrawn one.
+    QList<FontScene *> scenes() const;
+    // Font image `number` out of the project for an undo step: kept whole with its
+    // picture and its history, which stays the active one, until another font image is
+    // shown or restoreWithdrawn() gives it back.
+    void withdrawFontImage(int number);
+    void restoreWithdrawn();
 
     // The characters of `scene`: its rectangles in stacking order, topmost first, without
     // the background, handles and group members.
@@ -167,6 +191,8 @@ signals:
     void edited();
     // The project is now what its file holds: saved, opened or newly made.
     void inStepWithFile();
+    // The project was saved to `file`.
+    void saved(const QString &file);
     // Long work (adding pictures, generating) has done `done` of `total` steps and is at
     // the picture `name`; done == total when it is over.
     void progress(int done, int total, const QString &name);
@@ -182,11 +208,26 @@ private:
     void reportDefaults(
         const QString &fileName, ReadProblems problems, qint64 breakLine, qint64 breakColumn);
     void clearFontImages();
+    // Drops the font image withdrawn by an undo step; its history goes with it.
+    void dropWithdrawn();
+    // The pictures the font images use, and the one the withdrawn font image uses.
+    QStringList usedPictures() const;
+    QStringList withdrawnPictures() const;
+    // Backs up the project file a new project replaces, before its first save replaces it;
+    // false with a warning when that failed.
+    bool backUpReplacedProject(const QString &fileName);
+    GlyphFolders pictureFolders() const;
+    // Whether the user has a missing `folder` made, and it could be.
+    bool madeFolder(const QString &folder);
     bool renderStandardFont(const QFont &font, const QString &path);
     // The file written, or empty when none was.
     QString writeOutput(const QByteArray &bytes);
 
     QWidget *m_dialogParent = nullptr;
+    QUndoGroup *m_undoGroup;
+    std::unique_ptr<FontImage> m_withdrawn;
+    StoredPictures m_pictures;
+    QString m_backUpBeforeSaving; // the old project file the first save replaces
     std::function<bool(const Findings &)> m_warningsGate;
     int m_conversionThreads = 0;
     bool m_adding = false;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "filebytes.h"
+#include "folderdialogs.h"
 #include "prompt.h"
 #include "zafproject.h"
 #include "zafprojectcheck.h"
@@ -21,28 +22,60 @@ bool ZafWorkspace::save()
 
 bool ZafWorkspace::saveAs()
 {
-    const QString fileName = Prompt::current().getSaveFileName(
-        m_dialogParent, tr("另存为"), projectFile, QStringLiteral("*.prozaf"));
+    const QString fileName
+        = askForSaveName(m_dialogParent, tr("另存为"), projectFile, QStringLiteral("*.prozaf"));
     if (fileName.isEmpty())
         return false;
     return saveFile(fileName);
 }
 
+namespace {
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists()
+        && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+} // namespace
+
 bool ZafWorkspace::saveFile(const QString &fileName)
 {
+    if (!backUpReplacedProject(fileName))
+        return false;
     // Written beside the old file and swapped in at the end: an interrupted or failed save
     // leaves the old project whole.
+    const bool replacesProjectFile = isSameFile(fileName, projectFile);
     QString error;
     if (writeWholeFile(
             fileName, zafProjectDocument(fontImages, QFileInfo(fileName).absolutePath()), &error)) {
         setCurrentFile(fileName);
+        m_pictures.saved(usedPictures(), withdrawnPictures(), replacesProjectFile);
         emit inStepWithFile();
-        Prompt::current().information(m_dialogParent, tr("提示"), tr("保存成功"));
+        emit saved(projectFile);
         return true;
     }
     Prompt::current().warning(m_dialogParent, tr("Lumo ZAF"),
-        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), error));
+        tr("工程未能保存。") + QLatin1Char('\n')
+            + tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), error));
     return false;
+}
+
+bool ZafWorkspace::backUpReplacedProject(const QString &fileName)
+{
+    if (m_backUpBeforeSaving.isEmpty() || !isSameFile(fileName, m_backUpBeforeSaving))
+        return true;
+    QString error;
+    if (backUpFile(fileName, &error).isEmpty()) {
+        Prompt::current().warning(m_dialogParent, tr("警告"),
+            tr("无法备份原有的工程文件 %1，工程未保存：\n%2")
+                .arg(QDir::toNativeSeparators(fileName), error));
+        return false;
+    }
+    m_backUpBeforeSaving.clear();
+    return true;
 }
 
 void ZafWorkspace::setCurrentFile(const QString &fileName)
@@ -53,8 +86,8 @@ void ZafWorkspace::setCurrentFile(const QString &fileName)
 
 void ZafWorkspace::open()
 {
-    const QString fileName = Prompt::current().getOpenFileName(
-        m_dialogParent, tr("打开工程文件"), QString(), QStringLiteral("*.prozaf"));
+    const QString fileName
+        = askForFile(m_dialogParent, tr("打开工程文件"), QStringLiteral("*.prozaf"));
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
@@ -65,11 +98,13 @@ bool ZafWorkspace::loadFile(const QString &fileName)
     QString readError;
     if (!readWholeFile(fileName, &document, &readError)) {
         Prompt::current().warning(m_dialogParent, tr("提示"),
-            tr("打开工程 %1:\n%2.").arg(QDir::toNativeSeparators(fileName), readError));
+            tr("工程未能打开。") + QLatin1Char('\n')
+                + tr("打开工程 %1:\n%2.").arg(QDir::toNativeSeparators(fileName), readError));
         return false;
     }
     QBuffer file(&document);
     file.open(QIODevice::ReadOnly | QIODevice::Text);
+    dropUnsavedPictures();
     projectFile = fileName;
     emit projectLabelChanged(QStringLiteral("      ") + fileName);
     clearFontImages();
@@ -82,6 +117,8 @@ bool ZafWorkspace::loadFile(const QString &fileName)
             return createScene(number, encryptionKey, filter, picture);
         },
         &fontImages);
+    m_pictures.reset(imagePath, usedPictures());
+    m_backUpBeforeSaving.clear();
     emit tableChanged();
     if (!fontImages.empty())
         addScene(fontImages.begin()->first);

@@ -22,7 +22,8 @@ void ZafWorkspace::scanImage(FontScene *scene)
     const ScanResult result = scanPictureFile(scene->file);
     // A program installed without its scanner module says so instead of blaming the picture.
     if (!result.error.isEmpty()) {
-        Prompt::current().warning(m_dialogParent, tr("错误！"), result.error);
+        Prompt::current().warning(
+            m_dialogParent, tr("错误！"), tr("图片未能扫描。") + QLatin1Char('\n') + result.error);
         return;
     }
     if (!result.decoded) {
@@ -49,9 +50,10 @@ void ZafWorkspace::getStandardFont()
         = Prompt::current().getFont(&ok, QFont(QStringLiteral("宋体")), m_dialogParent, QString());
     if (!ok)
         return;
-    const QString path = imagePath + QLatin1Char('/') + name;
+    const QString path = unusedPath(imagePath + QLatin1Char('/') + name);
     if (!renderStandardFont(font, path))
         return;
+    m_pictures.stored(path);
     QCoreApplication::processEvents();
     addFont(font, pictureNumber(name), path);
     emit tableChanged();
@@ -96,7 +98,7 @@ void ZafWorkspace::addFont(const QFont &font, int key, const QString &file)
     stdFontAddRect(image->scene, font);
     // The view may still show the scene being replaced.
     if (fontImages.count(key))
-        emit sceneShown(nullptr);
+        showScene(nullptr);
     fontImages[key] = std::move(image);
 }
 
@@ -123,14 +125,16 @@ int ZafWorkspace::addIconSheet(const IconSheet &sheet)
 {
     if (projectPath.isEmpty() && !newpro())
         return -1;
-    const IconFontImage added = addIconFontImage(&fontImages, GlyphFolders::forProject(projectPath),
-        sheet, [this](int number, const QFileInfo &picture) {
+    const IconFontImage added = addIconFontImage(
+        &fontImages, pictureFolders(), sheet, [this](int number, const QFileInfo &picture) {
             return createScene(number, 1, 32, picture);
         });
     if (added.number < 0) {
-        Prompt::current().warning(m_dialogParent, tr("提示"), added.error);
+        Prompt::current().warning(
+            m_dialogParent, tr("提示"), tr("图标字体未能添加。") + QLatin1Char('\n') + added.error);
         return -1;
     }
+    m_pictures.stored(fontImages.at(added.number)->file.absoluteFilePath());
     emit tableChanged();
     addScene(added.number);
     return added.number;

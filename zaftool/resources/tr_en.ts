@@ -39,6 +39,20 @@
         <source>最近的工程：</source>
         <translation>recent projects:</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1
+（已不存在）</source>
+        <translation>%1
+(no longer there)</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 已不存在。</source>
+        <translation>The project file %1 no longer exists.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -437,6 +451,50 @@ The icons and title images were drawn for this project by its own drawing progra
         <translation>Cannot read back the ZAF file %1:
 %2</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>undo</translation>
+    </message>
+    <message>
+        <source>保存成功：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>命令列表</source>
+        <translation>Command List</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>图片(&amp;P)</source>
+        <translation>&amp;Pictures</translation>
+    </message>
+    <message>
+        <source>字符(&amp;C)</source>
+        <translation>&amp;Characters</translation>
+    </message>
+    <message>
+        <source>对齐(&amp;A)</source>
+        <translation>&amp;Align</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>
@@ -605,6 +663,98 @@ Their font images show blank; put the pictures back, or into the images folder, 
     <message>
         <source>字体中没有这些字符，已跳过：%1</source>
         <translation>the font has no glyph for these characters; skipped: %1</translation>
+    </message>
+    <message>
+        <source>目录 %1 中已有工程文件 %2。
+
+打开：打开这个工程。
+替换：新建一个空工程；第一次保存时替换这个工程文件，原文件先备份在它旁边。</source>
+        <translation>The folder %1 already holds the project file %2.
+
+Open: open that project.
+Replace: start an empty project; its first save replaces that project file, which is backed up beside it first.</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 不是目录，不能在其中新建工程。</source>
+        <translation>%1 is not a folder; no project can be made in it.</translation>
+    </message>
+    <message>
+        <source>目录 %1 不存在。是否创建这个目录，在其中新建工程？</source>
+        <translation>The folder %1 does not exist. Create it and start the new project there?</translation>
+    </message>
+    <message>
+        <source>创建(&amp;C)</source>
+        <translation>&amp;Create</translation>
+    </message>
+    <message>
+        <source>无法创建目录 %1。</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</source>
+        <translation>Images (*.png *.bmp *.jpg *.jpeg *.ico *.gif)</translation>
+    </message>
+    <message>
+        <source>文件名须以数字开头：开头的数字（最多5位）是字体编号，不能大于65535，也不能是已有的字体编号。例如：12.png、007 arrows.bmp。</source>
+        <translation>A file name must start with digits: its leading digits (at most 5) are the font number, which is at most 65535 and not one the project has already. For example: 12.png, 007 arrows.bmp.</translation>
+    </message>
+    <message>
+        <source>%1：开头的数字大于65535</source>
+        <translation>%1: the leading number is above 65535</translation>
+    </message>
+    <message>
+        <source>%1：文件名不以数字开头</source>
+        <translation>%1: the name does not start with a digit</translation>
+    </message>
+    <message>
+        <source>%1：字体编号%2已有图片</source>
+        <translation>%1: font number %2 has a picture already</translation>
+    </message>
+    <message>
+        <source>还没有打开工程：请先新建工程（新建）或打开工程（打开），再添加图片。</source>
+        <translation>No project is open: make a new one (new) or open one (open) first, then add pictures.</translation>
+    </message>
+    <message>
+        <source>工程中还没有图片：请先添加图片。</source>
+        <translation>The project has no pictures yet: add pictures first.</translation>
+    </message>
+    <message>
+        <source>请在左边的表格中点击一张图片。</source>
+        <translation>Click a picture in the table on the left.</translation>
+    </message>
+    <message>
+        <source>工程未能保存。</source>
+        <translation>The project was not saved.</translation>
+    </message>
+    <message>
+        <source>工程未能打开。</source>
+        <translation>The project was not opened.</translation>
+    </message>
+    <message>
+        <source>无法备份原有的工程文件 %1，工程未保存：
+%2</source>
+        <translation>Cannot back up the project file %1 that was there; the project was not saved:
+%2</translation>
+    </message>
+    <message>
+        <source>图片未能扫描。</source>
+        <translation>The picture was not scanned.</translation>
+    </message>
+    <message>
+        <source>图标字体未能添加。</source>
+        <translation>The icon font was not added.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +1038,25 @@ Their font images show blank; put the pictures back, or into the images folder, 
     <message>
         <source>%1：%2个字体，%3个字符</source>
         <translation>%1: %2 fonts, %3 characters</translation>
+    </message>
+    <message>
+        <source>字体 %1   加密 0x%2   背景过滤 0x%3   图片 %4 x %5</source>
+        <translation>Font %1   encryption 0x%2   filter 0x%3   picture %4 x %5</translation>
+    </message>
+</context>
+<context>
+    <name>Prompt</name>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>Do&amp;n't Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
