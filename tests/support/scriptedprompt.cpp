@@ -25,22 +25,22 @@ QVariant ScriptedPrompt::take(
 
 void ScriptedPrompt::information(QWidget *, const QString &title, const QString &text)
 {
-    messages.append({ QStringLiteral("information"), title, text });
+    messages.append({ QStringLiteral("information"), title, text, QStringList() });
 }
 
 void ScriptedPrompt::warning(QWidget *, const QString &title, const QString &text)
 {
-    messages.append({ QStringLiteral("warning"), title, text });
+    messages.append({ QStringLiteral("warning"), title, text, QStringList() });
 }
 
 void ScriptedPrompt::about(QWidget *, const QString &title, const QString &text)
 {
-    messages.append({ QStringLiteral("about"), title, text });
+    messages.append({ QStringLiteral("about"), title, text, QStringList() });
 }
 
 SaveChoice ScriptedPrompt::askToSave(QWidget *, const QString &title, const QString &text)
 {
-    messages.append({ QStringLiteral("askToSave"), title, text });
+    messages.append({ QStringLiteral("askToSave"), title, text, QStringList() });
     const QVariant value = take(QStringLiteral("askToSave"), title, QString(), QString());
     return value.userType() == qMetaTypeId<SaveChoice>() ? value.value<SaveChoice>()
                                                          : SaveChoice::Cancel;
