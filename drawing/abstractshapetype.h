@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawtypes.h"
+#include "shapegeometry.h"
 #include "sizehandlerect.h"
 
 #include <QBrush>
@@ -86,6 +87,32 @@ public:
     }
     // Puts the handles at their places on the current geometry.
     virtual void placeHandles() { }
+
+    // The shape's geometry as it stands, and putting such a record back (undo and redo).
+    // A kind adds what it owns to what the common data gives.
+    virtual void saveGeometryTo(ShapeGeometry *geometry) const
+    {
+        geometry->pos = this->pos();
+        geometry->transform = this->transform();
+        geometry->transformOrigin = this->transformOriginPoint();
+        geometry->rotation = this->rotation();
+        geometry->scale = this->scale();
+        geometry->width = m_width;
+        geometry->height = m_height;
+        geometry->box = m_localRect;
+    }
+    virtual void restoreGeometryFrom(const ShapeGeometry &geometry)
+    {
+        this->prepareGeometryChange();
+        this->setTransform(geometry.transform);
+        this->setTransformOriginPoint(geometry.transformOrigin);
+        this->setRotation(geometry.rotation);
+        this->setScale(geometry.scale);
+        this->setPos(geometry.pos);
+        m_width = geometry.width;
+        m_height = geometry.height;
+        m_localRect = geometry.box;
+    }
 
     // The handles in index order (box handles 1..8 first, then control points).
     const QVector<SizeHandleRect *> &handles() const

@@ -4,10 +4,9 @@
 #include <QGraphicsScene>
 
 #include "drawingtext.h"
+#include "drawscene.h"
 #include "drawtypes.h"
 #include "graphicsitemgroup.h"
-#include "graphicspolygonitem.h"
-#include "graphicsrectitem.h"
 #include "shapevisit.h"
 
 // The catalogue of the step names lives in this static library; it is registered here,
@@ -52,35 +51,57 @@ void normalize(QGraphicsItem *item)
     visitShape(item, [](auto *shape) { shape->normalizeGeometry(); });
 }
 
-void stretch(QGraphicsItem *item, int dir, qreal sx, qreal sy)
+// What the scene's shapes are called in the step that adds one.
+QString addedText(const QGraphicsScene *scene)
 {
-    visitShape(item, [&](auto *shape) {
-        shape->stretchBy(dir, sx, sy, shape->oppositeHandlePosition(dir));
-        shape->normalizeGeometry();
-    });
-    item->update();
+    const auto *drawScene = qobject_cast<const DrawScene *>(scene);
+    switch (drawScene ? drawScene->options().noun : ShapeNoun::Shape) {
+    case ShapeNoun::Character:
+        return DrawingText::tr("Add character");
+    case ShapeNoun::TouchArea:
+        return DrawingText::tr("Add touch area");
+    default:
+        return DrawingText::tr("Add shape");
+    }
 }
 
-void control(QGraphicsItem *item, int dir, const QPointF &scenePos)
+// The geometry that `change` would leave, worked out on the item and then taken back.
+template <typename Change> ShapeGeometry geometryAfter(QGraphicsItem *item, Change &&change)
 {
-    visitShape(item, [&](auto *shape) {
-        shape->controlTo(dir, scenePos);
+    const ShapeGeometry now = geometryOf(item);
+    visitShape(item, [&change](auto *shape) {
+        change(shape);
         shape->normalizeGeometry();
     });
-    item->update();
+    const ShapeGeometry after = geometryOf(item);
+    restoreGeometry(item, now);
+    return after;
 }
 
-// The geometry a resize stretches from; it changes only when a drag ends (normalised), so
-// two resize steps with the same base belong to the same drag.
-QPolygonF resizeBase(QGraphicsItem *item)
+// A resize stretches from what the item last settled in; factors of 1 give it back.
+ShapeGeometry stretchBase(QGraphicsItem *item, int dir)
 {
-    if (auto *rect = dynamic_cast<GraphicsRectItem *>(item))
-        return QPolygonF(rect->initialRect());
-    if (auto *polygon = dynamic_cast<GraphicsPolygonItem *>(item))
-        return polygon->initialPoints();
-    if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
-        return QPolygonF(group->initialRect());
-    return QPolygonF();
+    return geometryAfter(item,
+        [dir](auto *shape) { shape->stretchBy(dir, 1, 1, shape->oppositeHandlePosition(dir)); });
+}
+
+ShapeGeometry controlledTo(QGraphicsItem *item, int dir, const QPointF &scenePos)
+{
+    return geometryAfter(item, [&](auto *shape) { shape->controlTo(dir, scenePos); });
+}
+
+QVector<ShapeGeometry> geometriesOf(const QList<QGraphicsItem *> &items)
+{
+    QVector<ShapeGeometry> list;
+    for (QGraphicsItem *item : items)
+        list.append(geometryOf(item));
+    return list;
+}
+
+void restoreAll(const QList<QGraphicsItem *> &items, const QVector<ShapeGeometry> &geometries)
+{
+    for (int i = 0; i < items.size(); ++i)
+        restoreGeometry(items.at(i), geometries.at(i));
 }
 
 QList<QGraphicsItem *> membersOf(const QGraphicsItemGroup *group)
@@ -136,11 +157,6 @@ void dropGroup(QGraphicsItemGroup *group, QGraphicsScene *scene)
     repaint(scene);
 }
 
-QString factor(qreal value)
-{
-    return QStringLiteral("%1").arg(value, 8, 'f', 2);
-}
-
 } // namespace
 
 int mirroredHandle(int handle, qreal sx, qreal sy)
@@ -158,7 +174,7 @@ int mirroredHandle(int handle, qreal sx, qreal sy)
 }
 
 AddShapeCommand::AddShapeCommand(QGraphicsItem *item, QGraphicsScene *scene, QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : QUndoCommand(addedText(scene), parent)
     , m_item(item)
     , m_guard(guardOf(item))
     , m_scene(scene)
@@ -177,19 +193,11 @@ int AddShapeCommand::createdShapes()
     return s_createdShapes;
 }
 
-QString AddShapeCommand::description() const
-{
-    return DrawingText::tr("Item at (%1, %2)")
-        .arg(m_initialPosition.x())
-        .arg(m_initialPosition.y());
-}
-
 void AddShapeCommand::undo()
 {
     if (m_item->scene())
         m_item->scene()->removeItem(m_item);
     repaint(m_scene);
-    setText(DrawingText::tr("Undo Add %1").arg(description()));
 }
 
 void AddShapeCommand::redo()
@@ -198,11 +206,10 @@ void AddShapeCommand::redo()
         m_scene->addItem(m_item);
     m_item->setPos(m_initialPosition);
     repaint(m_scene);
-    setText(DrawingText::tr("Redo Add %1").arg(description()));
 }
 
 RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene *scene, QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : QUndoCommand(DrawingText::tr("Delete"), parent)
     , m_scene(scene)
     , m_items(scene->selectedItems())
 {
@@ -224,7 +231,6 @@ void RemoveShapeCommand::undo()
             m_scene->addItem(item);
     }
     repaint(m_scene);
-    setText(DrawingText::tr("Undo Delete %1").arg(m_items.size()));
 }
 
 void RemoveShapeCommand::redo()
@@ -234,121 +240,114 @@ void RemoveShapeCommand::redo()
             m_scene->removeItem(item);
     }
     repaint(m_scene);
-    setText(DrawingText::tr("Redo Delete %1").arg(m_items.size()));
 }
 
 MoveShapeCommand::MoveShapeCommand(
     QGraphicsScene *scene, const QPointF &delta, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_scene(scene)
-    , m_items(scene->selectedItems())
-    , m_delta(delta)
+    : MoveShapeCommand(scene->selectedItems(), {}, parent)
 {
+    for (const QPointF &to : qAsConst(m_to))
+        m_from.append(to - delta);
 }
 
 MoveShapeCommand::MoveShapeCommand(QGraphicsItem *item, const QPointF &delta, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_item(item)
-    , m_items { item }
-    , m_delta(delta)
+    : MoveShapeCommand(QList<QGraphicsItem *> { item }, { item->pos() - delta }, parent)
 {
+}
+
+MoveShapeCommand::MoveShapeCommand(
+    const QList<QGraphicsItem *> &items, const QVector<QPointF> &from, QUndoCommand *parent)
+    : QUndoCommand(DrawingText::tr("Move"), parent)
+    , m_items(items)
+    , m_from(from)
+{
+    for (QGraphicsItem *item : items)
+        m_to.append(item->pos());
 }
 
 void MoveShapeCommand::undo()
 {
-    for (QGraphicsItem *item : qAsConst(m_items))
-        item->setPos(item->pos() - m_delta);
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items.at(i)->setPos(m_from.at(i));
     m_moved = false;
-    setText(DrawingText::tr("Undo Move %1,%2").arg(-m_delta.x()).arg(-m_delta.y()));
 }
 
 void MoveShapeCommand::redo()
 {
-    if (!m_moved) {
-        for (QGraphicsItem *item : qAsConst(m_items))
-            item->setPos(item->pos() + m_delta);
-        repaint(m_scene ? m_scene : m_item->scene());
-    }
-    setText(DrawingText::tr("Redo Move %1,%2").arg(m_delta.x()).arg(m_delta.y()));
+    if (m_moved)
+        return;
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items.at(i)->setPos(m_to.at(i));
+    if (!m_items.isEmpty())
+        repaint(m_items.first()->scene());
+}
+
+GeometryCommand::GeometryCommand(const QList<QGraphicsItem *> &items,
+    const QVector<ShapeGeometry> &before, const QString &text, QUndoCommand *parent)
+    : QUndoCommand(text, parent)
+    , m_items(items)
+    , m_before(before)
+{
+}
+
+void GeometryCommand::undo()
+{
+    if (m_after.isEmpty())
+        m_after = geometriesOf(m_items);
+    restoreAll(m_items, m_before);
+}
+
+// The first redo, at the push, finds the change made already.
+void GeometryCommand::redo()
+{
+    if (!m_after.isEmpty())
+        restoreAll(m_items, m_after);
 }
 
 // The flipped handle is known from the start: a single step may already cross the
-// opposite side, and undo must then stretch from the mirrored handle.
+// opposite side.
 ResizeShapeCommand::ResizeShapeCommand(
     QGraphicsItem *item, int handle, const QPointF &scale, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_item(item)
+    : ResizeShapeCommand(item, handle, scale, stretchBase(item, handle), parent)
+{
+}
+
+ResizeShapeCommand::ResizeShapeCommand(QGraphicsItem *item, int handle, const QPointF &scale,
+    const ShapeGeometry &before, QUndoCommand *parent)
+    : GeometryCommand({ item }, { before }, DrawingText::tr("Resize"), parent)
     , m_handle(handle)
     , m_flippedHandle(mirroredHandle(handle, scale.x(), scale.y()))
     , m_scale(scale)
-    , m_base(resizeBase(item))
 {
 }
 
-void ResizeShapeCommand::undo()
-{
-    // Obsolete: its shape is gone, and the stack drops the step as it undoes it.
-    if (isObsolete())
-        return;
-    const int dir = m_flippedHandle != 0 ? m_flippedHandle : m_handle;
-    const qreal sx = 1 / m_scale.x();
-    const qreal sy = 1 / m_scale.y();
-    stretch(m_item, dir, sx, sy);
-    m_resized = false;
-    setText(DrawingText::tr("Undo Resize %1,%2 ,handle:%3").arg(factor(sx), factor(sy)).arg(dir));
-}
-
-void ResizeShapeCommand::redo()
-{
-    if (isObsolete())
-        return;
-    if (!m_resized)
-        stretch(m_item, m_handle, m_scale.x(), m_scale.y());
-    setText(DrawingText::tr("Redo Resize %1,%2 ,handle:%3")
-                .arg(factor(m_scale.x()), factor(m_scale.y()))
-                .arg(m_handle));
-}
-
+// Consecutive resizes with the same handle are one step; undo goes back to before the
+// first of them, exactly.
 bool ResizeShapeCommand::mergeWith(const QUndoCommand *other)
 {
     if (other->id() != Id)
         return false;
     const auto *resize = static_cast<const ResizeShapeCommand *>(other);
-    // Each drag reports total factors since its own press: a later drag is a new command,
-    // or undo would only take back the last one.
-    if (resize->m_item != m_item || resize->m_handle != m_handle || resize->m_base != m_base)
+    if (resize->item() != item() || resize->m_handle != m_handle)
         return false;
     m_scale = resize->m_scale;
     m_flippedHandle = mirroredHandle(m_handle, m_scale.x(), m_scale.y());
-    setText(DrawingText::tr(" mergeWith Resize %1,%2,%3,%4")
-                .arg(factor(m_scale.x()), factor(m_scale.y()))
-                .arg(m_handle)
-                .arg(m_flippedHandle));
+    extendToLaterChange();
     return true;
 }
 
 ControlShapeCommand::ControlShapeCommand(QGraphicsItem *item, int handle, const QPointF &newPos,
     const QPointF &lastPos, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_item(item)
+    : ControlShapeCommand(item, handle, controlledTo(item, handle, lastPos), parent)
+{
+    Q_UNUSED(newPos)
+}
+
+ControlShapeCommand::ControlShapeCommand(
+    QGraphicsItem *item, int handle, const ShapeGeometry &before, QUndoCommand *parent)
+    : GeometryCommand({ item }, { before }, DrawingText::tr("Reshape"), parent)
     , m_handle(handle)
-    , m_lastPos(lastPos)
-    , m_newPos(newPos)
 {
-}
-
-void ControlShapeCommand::undo()
-{
-    control(m_item, m_handle, m_lastPos);
-    m_controlled = false;
-    setText(DrawingText::tr("Undo Control %1,%2").arg(m_lastPos.x()).arg(m_lastPos.y()));
-}
-
-void ControlShapeCommand::redo()
-{
-    if (!m_controlled)
-        control(m_item, m_handle, m_newPos);
-    setText(DrawingText::tr("Redo Control %1,%2").arg(m_newPos.x()).arg(m_newPos.y()));
 }
 
 bool ControlShapeCommand::mergeWith(const QUndoCommand *other)
@@ -356,22 +355,14 @@ bool ControlShapeCommand::mergeWith(const QUndoCommand *other)
     if (other->id() != Id)
         return false;
     const auto *controlled = static_cast<const ControlShapeCommand *>(other);
-    // Steps of one drag share its press position; a later drag is a new command, so that
-    // undo returns to where each drag began.
-    if (controlled->m_item != m_item || controlled->m_handle != m_handle
-        || controlled->m_lastPos != m_lastPos)
+    if (controlled->items() != items() || controlled->m_handle != m_handle)
         return false;
-    m_lastPos = controlled->m_lastPos;
-    m_newPos = controlled->m_newPos;
-    setText(DrawingText::tr(" mergeWith Control %1,%2,%3")
-                .arg(m_newPos.x())
-                .arg(m_newPos.y())
-                .arg(m_handle));
+    extendToLaterChange();
     return true;
 }
 
 RotateShapeCommand::RotateShapeCommand(QGraphicsItem *item, qreal oldAngle, QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : QUndoCommand(DrawingText::tr("Rotate"), parent)
     , m_item(item)
     , m_oldAngle(oldAngle)
     , m_newAngle(item->rotation())
@@ -382,19 +373,17 @@ void RotateShapeCommand::undo()
 {
     m_item->setRotation(m_oldAngle);
     repaint(m_item->scene());
-    setText(DrawingText::tr("Undo Rotate %1").arg(m_newAngle));
 }
 
 void RotateShapeCommand::redo()
 {
     m_item->setRotation(m_newAngle);
     m_item->update();
-    setText(DrawingText::tr("Redo Rotate %1").arg(m_newAngle));
 }
 
 GroupShapeCommand::GroupShapeCommand(
     QGraphicsItemGroup *group, QGraphicsScene *scene, QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : QUndoCommand(DrawingText::tr("Group"), parent)
     , m_group(group)
     , m_guard(guardOf(group))
     , m_scene(scene)
@@ -413,7 +402,6 @@ void GroupShapeCommand::undo()
     releaseMembers(m_group, m_items, false);
     dropGroup(m_group, m_scene);
     m_undone = true;
-    setText(DrawingText::tr("Undo Group %1").arg(m_items.size()));
 }
 
 void GroupShapeCommand::redo()
@@ -422,12 +410,11 @@ void GroupShapeCommand::redo()
         regroupMembers(m_group, m_scene, m_items);
     m_undone = false;
     restoreGroup(m_group, m_scene);
-    setText(DrawingText::tr("Redo Group %1").arg(m_items.size()));
 }
 
 UnGroupShapeCommand::UnGroupShapeCommand(
     QGraphicsItemGroup *group, QGraphicsScene *scene, QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : QUndoCommand(DrawingText::tr("Ungroup"), parent)
     , m_group(group)
     , m_guard(guardOf(group))
     , m_scene(scene)
@@ -445,12 +432,10 @@ void UnGroupShapeCommand::undo()
 {
     regroupMembers(m_group, m_scene, m_items);
     restoreGroup(m_group, m_scene);
-    setText(DrawingText::tr("Undo UnGroup %1").arg(m_items.size()));
 }
 
 void UnGroupShapeCommand::redo()
 {
     releaseMembers(m_group, m_items, true);
     dropGroup(m_group, m_scene);
-    setText(DrawingText::tr("Redo UnGroup %1").arg(m_items.size()));
 }

@@ -11,6 +11,7 @@
 #include "shapevisit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -138,14 +139,33 @@ DrawTool *DrawScene::tool(DrawShape key) const
     return nullptr;
 }
 
+void DrawScene::beginEdit(ShapeEdit::Kind kind, const QList<QGraphicsItem *> &items)
+{
+    m_toolState.edit = ShapeEdit::of(kind, items);
+}
+
+void DrawScene::finishEdit()
+{
+    report(std::exchange(m_toolState.edit, ShapeEdit()));
+}
+
+void DrawScene::report(const ShapeEdit &edit)
+{
+    if (edit.changedAnything())
+        emit shapesEdited(edit);
+}
+
 void DrawScene::align(int mode)
 {
     if (selectedItems().isEmpty())
         return;
+    beginEdit(ShapeEdit::Align, selectedItems());
+    m_toolState.edit.alignMode = mode;
     if (mode == 7 || mode == 8)
         distributeItems(mode);
     else
         alignItems(mode);
+    finishEdit();
 }
 
 void DrawScene::alignItems(int mode)
@@ -324,10 +344,14 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
         break;
     }
     if (nudged) {
-        nudgeDelta += step;
         const QList<QGraphicsItem *> selected = selectedItems();
+        if (!m_nudge)
+            m_nudge = ShapeEdit::of(ShapeEdit::Move, selected);
+        nudgeDelta += step;
+        // A shape between pixels (read from an older project) steps from the pixel it
+        // is shown at.
         for (QGraphicsItem *item : selected)
-            item->setPos(item->pos() + step);
+            item->setPos(wholePixel(item->pos()) + step);
     }
     QGraphicsScene::keyPressEvent(event);
 }
@@ -340,6 +364,8 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
         if (nudged && !selectedItems().isEmpty())
             emit itemMoved(nullptr, nudgeDelta);
         nudgeDelta = QPointF();
+        if (m_nudge)
+            report(*std::exchange(m_nudge, std::nullopt));
     }
     QGraphicsScene::keyReleaseEvent(event);
 }
@@ -353,7 +379,7 @@ void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void DrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     const QPointF at = event->scenePos();
-    emit positionChange(int(paintable(at.x())), int(paintable(at.y())));
+    emit positionChange(int(wholePixel(at.x())), int(wholePixel(at.y())));
     if (DrawTool *tool = currentTool())
         tool->mouseMoveEvent(event, this);
 }

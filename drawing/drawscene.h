@@ -6,6 +6,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGraphicsRectItem;
@@ -13,6 +14,13 @@ class QGraphicsSceneMouseEvent;
 
 class GraphicsItemGroup;
 class ShapeFactory;
+
+// What the user calls the shapes of an editor, in the names of the undo steps.
+enum class ShapeNoun {
+    Shape, // "Add shape"
+    Character, // "Add character"
+    TouchArea, // "Add touch area"
+};
 
 // What differs between the two editors, chosen when a scene is made.
 struct SceneOptions
@@ -27,6 +35,7 @@ struct SceneOptions
     bool pressSelectsShape = false;
     // A double click on a shape asks for its editor (itemAttrSet).
     bool doubleClickEditsShape = false;
+    ShapeNoun noun = ShapeNoun::Shape;
 };
 
 // The shapes of one picture: forwards mouse events to the current tool, nudges the
@@ -59,6 +68,11 @@ public:
     const ToolState &toolState() const { return m_toolState; }
     // Where the pointer and dropped items are held: the picture's size.
     void setToolBounds(const QSize &bounds) { m_toolState.bounds = bounds; }
+
+    // A gesture begins to change `items`; their geometry is kept as it is now.
+    void beginEdit(ShapeEdit::Kind kind, const QList<QGraphicsItem *> &items);
+    // The gesture has ended: reports its edit by shapesEdited when it changed anything.
+    void finishEdit();
 
     // Aligns (0-6), distributes (7, 8) or equalises (9-11) the selected items against the
     // first selected one.
@@ -93,6 +107,9 @@ signals:
     void itemDiscarded(QGraphicsItem *item);
     // The current tool is now `shape`; tool buttons follow it.
     void modeChanged(DrawShape shape);
+    // A finished gesture changed shapes, reported once: the undo step to record. The
+    // signals above report the same changes step by step, for panels that follow them.
+    void shapesEdited(const ShapeEdit &edit);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,6 +120,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void report(const ShapeEdit &edit);
     void alignItems(int mode);
     void distributeItems(int mode);
 
@@ -110,6 +128,8 @@ private:
 
     SceneOptions m_options;
     ToolState m_toolState;
+    // While an arrow key is down: the shapes it moves, as they were when it went down.
+    std::optional<ShapeEdit> m_nudge;
     std::vector<std::unique_ptr<DrawTool>> m_tools;
     QGraphicsRectItem *m_emptyItem = nullptr;
 };

@@ -34,14 +34,15 @@ DrawTool::~DrawTool() = default;
 void DrawTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 {
     ToolState &gesture = scene->toolState();
-    gesture.down = event->scenePos();
+    gesture.down = pixelOf(event);
     gesture.last = gesture.down;
+    gesture.edit = ShapeEdit();
 }
 
 void DrawTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 {
     ToolState &gesture = scene->toolState();
-    const QPointF pos = event->scenePos();
+    const QPointF pos = pixelOf(event);
     gesture.last = QPointF(clampToScene(pos.x(), gesture.bounds.width()),
         clampToScene(pos.y(), gesture.bounds.height()));
 }
@@ -49,7 +50,7 @@ void DrawTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 void DrawTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 {
     ToolState &gesture = scene->toolState();
-    if (samePoint(event->scenePos(), gesture.down))
+    if (samePoint(pixelOf(event), gesture.down))
         scene->setMode(selection);
     setViewCursor(scene, Qt::ArrowCursor);
 }
@@ -94,6 +95,11 @@ int DrawTool::handleAt(QGraphicsItem *item, const QPointF &scenePos)
 bool DrawTool::samePoint(const QPointF &a, const QPointF &b)
 {
     return qAbs(a.x() - b.x()) < 1e-12 && qAbs(a.y() - b.y()) < 1e-12;
+}
+
+QPointF DrawTool::pixelOf(const QGraphicsSceneMouseEvent *event)
+{
+    return wholePixel(event->scenePos());
 }
 
 void DrawTool::setViewCursor(QGraphicsScene *scene, const QCursor &cursor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawtypes.h"
+#include "shapeedit.h"
 
 #include <QCursor>
 #include <QGraphicsView>
@@ -20,12 +21,13 @@ class DrawScene;
 struct ToolState
 {
     DrawShape shape = selection; // the current tool
-    QPointF down; // scene position of the last press
-    QPointF last; // scene position of the last move, kept inside the bounds
+    QPointF down; // scene position of the last press, a whole pixel
+    QPointF last; // scene position of the last move, a whole pixel inside the bounds
     int dragHandle = 0; // dir of the handle being dragged, 0 for none
     int selectMode = 0; // 0 none, 1 rubber band, 2 move, 3 resize, 4 rotate,
                         // 5 control point, 6 rotation point
     QSize bounds; // the pointer and dropped items are held inside
+    ShapeEdit edit; // the shapes the gesture changes, as they were when it began
 };
 
 // An interactive tool: turns the scene's mouse events into edits. Each scene has one tool
@@ -52,6 +54,9 @@ protected:
     static int handleAt(QGraphicsItem *item, const QPointF &scenePos);
     // The two points are the same within 1e-12 in both coordinates.
     static bool samePoint(const QPointF &a, const QPointF &b);
+    // Where the event's pointer is, as a whole pixel of the scene: what drawing, moving
+    // and resizing go by. Hit tests take the exact position instead.
+    static QPointF pixelOf(const QGraphicsSceneMouseEvent *event);
     static void setViewCursor(QGraphicsScene *scene, const QCursor &cursor);
     static void setViewDragMode(QGraphicsScene *scene, QGraphicsView::DragMode mode);
 };

@@ -61,7 +61,7 @@ void DrawView::mouseMoveEvent(QMouseEvent *event)
     const QPointF s = mapToScene(eventPos(event));
     m_hruler->updatePosition(eventPos(event));
     m_vruler->updatePosition(eventPos(event));
-    emit positionChanged(int(paintable(s.x())), int(paintable(s.y())));
+    emit positionChanged(int(wholePixel(s.x())), int(wholePixel(s.y())));
     QGraphicsView::mouseMoveEvent(event);
 }
 

@@ -39,6 +39,20 @@ void GraphicsEllipseItem::setAngles(int startAngle, int spanAngle)
     placeHandles();
 }
 
+// The angles follow the corner ratios in the details.
+void GraphicsEllipseItem::saveGeometryTo(ShapeGeometry *geometry) const
+{
+    GraphicsRectItem::saveGeometryTo(geometry);
+    geometry->details << m_startAngle << m_spanAngle;
+}
+
+void GraphicsEllipseItem::restoreGeometryFrom(const ShapeGeometry &geometry)
+{
+    m_startAngle = int(geometry.details.value(2, m_startAngle));
+    m_spanAngle = int(geometry.details.value(3, m_spanAngle));
+    GraphicsRectItem::restoreGeometryFrom(geometry);
+}
+
 void GraphicsEllipseItem::controlTo(int dir, const QPointF &scenePos)
 {
     const QPointF p = mapFromScene(scenePos);

@@ -94,6 +94,18 @@ qreal paintable(qreal value)
     return std::isnan(value) ? 0 : qBound(-farthest, value, farthest);
 }
 
+qreal wholePixel(qreal value)
+{
+    constexpr qreal roundingError = 1e-6;
+    const qreal v = paintable(value);
+    return std::trunc(v < 0 ? v - roundingError : v + roundingError);
+}
+
+QPointF wholePixel(const QPointF &point)
+{
+    return QPointF(wholePixel(point.x()), wholePixel(point.y()));
+}
+
 QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen)
 {
     if (path == QPainterPath() || pen.style() == Qt::NoPen)

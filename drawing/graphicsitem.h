@@ -45,6 +45,10 @@ public:
     virtual void copyToolFields(const GraphicsItem *original) { Q_UNUSED(original) }
     // The rotation-point tool placed the shape's rotation centre (item coordinates).
     virtual void setRotationCentre(const QPointF &centre) { Q_UNUSED(centre) }
+    // The editor's fields that follow the geometry (a character's rotation centre), for
+    // undo to put back with it.
+    virtual QVector<qreal> toolGeometry() const { return {}; }
+    virtual void restoreToolGeometry(const QVector<qreal> &values) { Q_UNUSED(values) }
 
 signals:
     void selectedChange(QGraphicsItem *item);
@@ -70,6 +74,13 @@ QRect roundedAway(const QRectF &box);
 // A coordinate that can be made a whole pixel: values beyond half a billion pixels (a shape
 // read from a damaged file) are held there, where integer sums cannot overflow; NaN gives 0.
 qreal paintable(qreal value);
+
+// The whole pixel a scene coordinate lies in, counted as the position readout, the panels
+// and the written files count it: truncated toward zero. The device knows whole pixels only.
+// A coordinate a rounding error short of a whole number (a zoomed view's pointer) counts
+// as that number.
+qreal wholePixel(qreal value);
+QPointF wholePixel(const QPointF &point);
 
 // A cross of 12-pixel arms around the point, on whole pixels.
 void paintCross(QPainter *painter, const QPointF &point, const QColor &colour);

@@ -102,6 +102,27 @@ void GraphicsItemGroup::placeHandles()
         placeBoxHandles(m_itemsRect);
 }
 
+void GraphicsItemGroup::saveGeometryTo(ShapeGeometry *geometry) const
+{
+    AbstractShapeType::saveGeometryTo(geometry);
+    geometry->box = m_itemsRect;
+    geometry->initialBox = m_initialRect;
+    for (QGraphicsItem *member : members())
+        geometry->members.append(geometryOf(member));
+}
+
+void GraphicsItemGroup::restoreGeometryFrom(const ShapeGeometry &geometry)
+{
+    AbstractShapeType::restoreGeometryFrom(geometry);
+    m_itemsRect = geometry.box;
+    m_initialRect = geometry.initialBox;
+    const QList<QGraphicsItem *> list = members();
+    for (int i = 0; i < list.size() && i < geometry.members.size(); ++i)
+        ::restoreGeometry(list.at(i), geometry.members.at(i));
+    placeHandles();
+    update();
+}
+
 QRectF GraphicsItemGroup::boundingRect() const
 {
     return m_itemsRect;

@@ -84,6 +84,25 @@ void GraphicsPolygonItem::updateRectFromPoints()
     m_height = m_localRect.height();
 }
 
+void GraphicsPolygonItem::saveGeometryTo(ShapeGeometry *geometry) const
+{
+    GraphicsItem::saveGeometryTo(geometry);
+    geometry->points = m_points;
+    geometry->initialPoints = m_initialPoints;
+    geometry->toolDetails = toolGeometry();
+}
+
+// Moves and resizes keep the number of points, and with it the handles.
+void GraphicsPolygonItem::restoreGeometryFrom(const ShapeGeometry &geometry)
+{
+    GraphicsItem::restoreGeometryFrom(geometry);
+    m_points = geometry.points;
+    m_initialPoints = geometry.initialPoints;
+    restoreToolGeometry(geometry.toolDetails);
+    placeHandles();
+    update();
+}
+
 void GraphicsPolygonItem::controlTo(int dir, const QPointF &scenePos)
 {
     const int index = dir - Dir_Control;

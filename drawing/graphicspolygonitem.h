@@ -20,6 +20,8 @@ public:
     bool readXml(QXmlStreamReader *xml) override;
     bool writeXml(XmlWriter *xml) override;
     void placeHandles() override;
+    void saveGeometryTo(ShapeGeometry *geometry) const override;
+    void restoreGeometryFrom(const ShapeGeometry &geometry) override;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

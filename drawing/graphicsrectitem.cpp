@@ -165,6 +165,27 @@ void GraphicsRectItem::placeHandles()
     }
 }
 
+void GraphicsRectItem::saveGeometryTo(ShapeGeometry *geometry) const
+{
+    GraphicsItem::saveGeometryTo(geometry);
+    geometry->initialBox = m_initialRect;
+    geometry->originMark = m_originMark;
+    geometry->details = { m_xRatio, m_yRatio };
+    geometry->toolDetails = toolGeometry();
+}
+
+void GraphicsRectItem::restoreGeometryFrom(const ShapeGeometry &geometry)
+{
+    GraphicsItem::restoreGeometryFrom(geometry);
+    m_initialRect = geometry.initialBox;
+    m_originMark = geometry.originMark;
+    m_xRatio = geometry.details.value(0, m_xRatio);
+    m_yRatio = geometry.details.value(1, m_yRatio);
+    restoreToolGeometry(geometry.toolDetails);
+    placeHandles();
+    update();
+}
+
 QRectF GraphicsRectItem::boundingRect() const
 {
     return m_localRect;

@@ -37,7 +37,7 @@ void PolygonTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *sc
         return;
     if (!item) {
         item = createShape(key, scene->shapeFactory());
-        item->setPos(event->scenePos());
+        item->setPos(gesture.down);
         scene->addItem(item);
         initialPos = gesture.down;
         item->appendPoint(gesture.down);

@@ -43,15 +43,17 @@ void RectTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene
     DrawTool::mousePressEvent(event, scene);
     GraphicsRectItem *shape = createShape(key, scene->shapeFactory());
     gesture.down += QPointF(2, 2);
-    shape->setPos(event->scenePos());
+    shape->setPos(pixelOf(event));
     scene->addItem(shape);
     shape->setSelected(true);
     item = shape;
     gesture.selectMode = 3;
     gesture.dragHandle = Dir_RightBottom;
-    // The resize pivots on the top-left handle, (1, 1).
-    if (SelectTool *select = selectTool(scene))
+    // The resize pivots on the top-left handle, (1, 1), and drags the bottom-right one.
+    if (SelectTool *select = selectTool(scene)) {
         select->opposite = shape->oppositeHandlePosition(Dir_RightBottom);
+        select->grip = shape->handlePosition(Dir_RightBottom);
+    }
 }
 
 void RectTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
@@ -69,7 +71,7 @@ void RectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
     if (SelectTool *select = selectTool(scene))
         select->mouseReleaseEvent(event, scene);
     if (item) {
-        if (samePoint(event->scenePos(), gesture.down - QPointF(2, 2))) {
+        if (samePoint(pixelOf(event), gesture.down - QPointF(2, 2))) {
             qCDebug(lumoDrawing) << "RectTool removeItem:";
             item->setSelected(false);
             emit scene->itemDiscarded(item);

@@ -39,7 +39,7 @@ void RotatePointTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene
     gesture.selectMode = 6;
     GraphicsItem *shape = selectedShapeAt(event, scene);
     if (shape) {
-        shape->setRotationCentre(shape->mapFromScene(event->scenePos()));
+        shape->setRotationCentre(shape->mapFromScene(pixelOf(event)));
     }
     emit scene->rotatePointChange(shape);
     scene->update();
@@ -52,7 +52,7 @@ void RotatePointTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene 
     if (gesture.selectMode != 6)
         return;
     if (GraphicsItem *shape = selectedShapeAt(event, scene)) {
-        shape->setRotationCentre(shape->mapFromScene(event->scenePos()));
+        shape->setRotationCentre(shape->mapFromScene(pixelOf(event)));
         emit scene->rotatePointChange(shape);
     }
     scene->update();

@@ -45,7 +45,7 @@ void RotationTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
     if (!hoverHandle)
         scene->mouseEvent(event);
     QGraphicsItem *item = singleSelectedItem(scene);
-    gesture.dragHandle = item ? handleAt(item, gesture.down) : Dir_None;
+    gesture.dragHandle = item ? handleAt(item, event->scenePos()) : Dir_None;
     if (gesture.dragHandle != Dir_None) {
         startAngle = angleAbout(item, gesture.last);
         gesture.selectMode = 4;

@@ -61,6 +61,12 @@ QString QtRuleBar::labelText(int value)
     return QString::asprintf("%d", value);
 }
 
+QString QtRuleBar::tickLabel(double value) const
+{
+    const int whole = int(paintable(value));
+    return labelText(orientation == Qt::Vertical ? -whole : whole);
+}
+
 void QtRuleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -127,7 +133,7 @@ void QtRuleBar::drawTick(QPainter *painter, int pos, int length)
 
 void QtRuleBar::drawLabel(QPainter *painter, int pos, double value)
 {
-    const QString label = labelText(int(paintable(value)));
+    const QString label = tickLabel(value);
     const int lw = fontMetrics().horizontalAdvance(label);
     if (orientation == Qt::Horizontal) {
         painter->drawText(QRect(pos + 2, 0, lw, 16), Qt::AlignLeft | Qt::AlignTop, label);

@@ -22,6 +22,10 @@ public:
 
     // A tick label: "3k" for multiples of 1000 from 2000 on, plain decimal otherwise.
     static QString labelText(int value);
+    // The label of the tick at `value`. The vertical bar's values grow upwards, negative
+    // below the picture's top edge; its labels count downwards, as the position readout
+    // does, so that a point 250 pixels down reads 250 on both.
+    QString tickLabel(double value) const;
 
     int orientation;
     double lower = 0;

@@ -4,34 +4,66 @@
 #include <QUndoStack>
 
 #include "commands.h"
+#include "drawingtext.h"
 #include "drawscene.h"
+
+namespace {
+
+QString alignText(int mode)
+{
+    switch (mode) {
+    case 7:
+        return DrawingText::tr("Space horizontally");
+    case 8:
+        return DrawingText::tr("Space vertically");
+    case 9:
+        return DrawingText::tr("Same width");
+    case 10:
+        return DrawingText::tr("Same height");
+    case 11:
+        return DrawingText::tr("Same size");
+    default:
+        return DrawingText::tr("Align");
+    }
+}
+
+QVector<QPointF> positionsOf(const QVector<ShapeGeometry> &geometries)
+{
+    QVector<QPointF> positions;
+    for (const ShapeGeometry &geometry : geometries)
+        positions.append(geometry.pos);
+    return positions;
+}
+
+// The undo step of one finished gesture; null for one that is not recorded.
+QUndoCommand *stepFor(const ShapeEdit &edit, RecordedChanges which)
+{
+    switch (edit.kind) {
+    case ShapeEdit::Move:
+        return new MoveShapeCommand(edit.items, positionsOf(edit.before));
+    case ShapeEdit::Resize:
+        return new ResizeShapeCommand(
+            edit.items.first(), edit.handle, edit.scale, edit.before.first());
+    case ShapeEdit::Reshape:
+        if (which == RecordedChanges::Shapes)
+            return nullptr;
+        return new ControlShapeCommand(edit.items.first(), edit.handle, edit.before.first());
+    case ShapeEdit::Align:
+        return new GeometryCommand(edit.items, edit.before, alignText(edit.alignMode));
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void recordSceneChanges(DrawScene *scene, QUndoStack *stack, RecordedChanges which)
 {
+    // A drawn shape is one step: the drag that sizes it is part of drawing it.
     QObject::connect(scene, &DrawScene::itemAdded, stack,
         [scene, stack](QGraphicsItem *item) { stack->push(new AddShapeCommand(item, scene)); });
-    QObject::connect(scene, &DrawScene::itemMoved, stack,
-        [scene, stack](QGraphicsItem *item, const QPointF &delta) {
-            // Arrow keys move the whole selection and report no item.
-            if (item)
-                stack->push(new MoveShapeCommand(item, delta));
-            else
-                stack->push(new MoveShapeCommand(scene, delta));
-        });
-    QObject::connect(scene, &DrawScene::itemResize, stack,
-        [stack](QGraphicsItem *item, int handle, const QPointF &scale) {
-            stack->push(new ResizeShapeCommand(item, handle, scale));
-        });
-    // The drag of a dropped shape was recorded as a resize; the step must go with the
-    // shape, or undoing it would stretch a deleted item.
-    QObject::connect(scene, &DrawScene::itemDiscarded, stack, [stack](QGraphicsItem *item) {
-        if (stack->index() == 0)
-            return;
-        auto *top = dynamic_cast<const ResizeShapeCommand *>(stack->command(stack->index() - 1));
-        if (!top || top->item() != item)
-            return;
-        const_cast<ResizeShapeCommand *>(top)->setObsolete(true);
-        stack->undo();
+    QObject::connect(scene, &DrawScene::shapesEdited, stack, [stack, which](const ShapeEdit &edit) {
+        if (QUndoCommand *step = stepFor(edit, which))
+            stack->push(step);
     });
     if (which == RecordedChanges::Shapes)
         return;
@@ -40,9 +72,5 @@ void recordSceneChanges(DrawScene *scene, QUndoStack *stack, RecordedChanges whi
             // A click of the rotation tool reports a rotation that changed nothing.
             if (!qFuzzyCompare(item->rotation(), oldAngle))
                 stack->push(new RotateShapeCommand(item, oldAngle));
-        });
-    QObject::connect(scene, &DrawScene::itemControl, stack,
-        [stack](QGraphicsItem *item, int handle, const QPointF &newPos, const QPointF &lastPos) {
-            stack->push(new ControlShapeCommand(item, handle, newPos, lastPos));
         });
 }

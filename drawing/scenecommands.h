@@ -6,7 +6,7 @@ class DrawScene;
 
 // Which of the scene's reports become undo steps.
 enum class RecordedChanges {
-    Shapes, // added, moved and resized shapes
+    Shapes, // added, moved, resized and aligned shapes
     ShapesRotationsAndControlPoints // also rotations and control-point drags
 };
 

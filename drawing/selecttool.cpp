@@ -1,6 +1,7 @@
 #include "selecttool.h"
 
 #include "drawscene.h"
+#include "resizebox.h"
 #include "shapevisit.h"
 
 #include <QGraphicsPathItem>
@@ -26,24 +27,27 @@ Qt::CursorShape boxHandleCursor(int dir)
     }
 }
 
-// The opposite handle of `dir`; a coordinate of exactly 0 counts as 1.
+// The opposite handle of `dir` stays where it is while the box is stretched.
 QPointF resizeOrigin(QGraphicsItem *item, int dir)
 {
     QPointF origin;
     visitShape(item, [&](auto *shape) { origin = shape->oppositeHandlePosition(dir); });
-    if (origin.x() == 0.0)
-        origin.setX(1);
-    if (origin.y() == 0.0)
-        origin.setY(1);
     return origin;
 }
 
-// Total factor along one axis; an axis that an edge handle does not scale, or a pointer
-// that started on the origin's line, gives 1 rather than a meaningless quotient.
-double axisFactor(double last, double down, double origin, bool scaled)
+QPointF handlePlace(QGraphicsItem *item, int dir)
 {
-    const double span = down - origin;
-    return scaled && span != 0.0 ? (last - origin) / span : 1.0;
+    QPointF place;
+    visitShape(item, [&](auto *shape) { place = shape->handlePosition(dir); });
+    return place;
+}
+
+// Total factor along one axis; an axis that an edge handle does not scale, or a handle
+// on the origin's line, gives 1 rather than a meaningless quotient.
+double axisFactor(double target, double grip, double origin, bool scaled)
+{
+    const double span = grip - origin;
+    return scaled && span != 0.0 ? (target - origin) / span : 1.0;
 }
 
 // A touch area takes a press without Qt's click selection; select it the way Qt selects
@@ -87,31 +91,42 @@ void SelectTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *sce
     gesture.dragHandle = Dir_None;
     gesture.selectMode = 0;
 
-    const int selectedCount = scene->selectedItems().size();
-    QGraphicsItem *item = singleSelectedItem(scene);
-    if (item) {
-        gesture.dragHandle = handleAt(item, gesture.down);
-        if (gesture.dragHandle >= Dir_Control) {
-            gesture.selectMode = 5;
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    if (QGraphicsItem *item = singleSelectedItem(scene)) {
+        pressOnItem(item, event->scenePos(), scene);
+        if (gesture.selectMode == 5)
             return;
-        }
-        if (gesture.dragHandle != Dir_None) {
-            gesture.selectMode = 3;
-            opposite = resizeOrigin(item, gesture.dragHandle);
-        } else {
-            gesture.selectMode = 2;
-        }
-    } else if (selectedCount > 1) {
+    } else if (selected.size() > 1) {
         gesture.selectMode = 2;
     }
     if (gesture.selectMode == 0) {
         gesture.selectMode = 1;
         setViewDragMode(scene, QGraphicsView::RubberBandDrag);
     }
-    if (item && gesture.selectMode == 2) {
+    if (gesture.selectMode == 2)
+        scene->beginEdit(ShapeEdit::Move, selected);
+}
+
+// A press on the one selected item, or beside it: on a control point, a box handle or
+// elsewhere (a move).
+void SelectTool::pressOnItem(QGraphicsItem *item, const QPointF &scenePos, DrawScene *scene)
+{
+    ToolState &gesture = scene->toolState();
+    gesture.dragHandle = handleAt(item, scenePos);
+    if (gesture.dragHandle >= Dir_Control) {
+        gesture.selectMode = 5;
+        scene->beginEdit(ShapeEdit::Reshape, { item });
+    } else if (gesture.dragHandle != Dir_None) {
+        gesture.selectMode = 3;
+        opposite = resizeOrigin(item, gesture.dragHandle);
+        grip = handlePlace(item, gesture.dragHandle);
+        scene->beginEdit(ShapeEdit::Resize, { item });
+    } else {
+        gesture.selectMode = 2;
         outline.show(item, scene);
         startPos = item->pos();
     }
+    gesture.edit.handle = gesture.dragHandle;
 }
 
 void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
@@ -139,18 +154,24 @@ void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scen
         scene->mouseEvent(event);
 }
 
+QPointF SelectTool::resizeTarget(QGraphicsItem *item, const ToolState &gesture) const
+{
+    const QPointF dragged = item->mapToScene(grip) + (gesture.last - gesture.down);
+    return item->mapFromScene(wholePixel(dragged));
+}
+
 void SelectTool::resize(QGraphicsItem *item, DrawScene *scene)
 {
     ToolState &gesture = scene->toolState();
-    const QPointF last = item->mapFromScene(gesture.last);
-    const QPointF down = item->mapFromScene(gesture.down);
-    const bool scalesX = gesture.dragHandle != Dir_Top && gesture.dragHandle != Dir_Bottom;
-    const bool scalesY = gesture.dragHandle != Dir_Right && gesture.dragHandle != Dir_Left;
-    const double sx = axisFactor(last.x(), down.x(), opposite.x(), scalesX);
-    const double sy = axisFactor(last.y(), down.y(), opposite.y(), scalesY);
+    const QPointF target = resizeTarget(item, gesture);
     const int dir = gesture.dragHandle;
+    const bool scalesX = dir != Dir_Top && dir != Dir_Bottom;
+    const bool scalesY = dir != Dir_Right && dir != Dir_Left;
+    const double sx = axisFactor(target.x(), grip.x(), opposite.x(), scalesX);
+    const double sy = axisFactor(target.y(), grip.y(), opposite.y(), scalesY);
     const QPointF origin = opposite;
     visitShape(item, [&](auto *shape) { shape->stretchBy(dir, sx, sy, origin); });
+    gesture.edit.scale = QPointF(sx, sy);
     emit scene->itemResize(item, dir, QPointF(sx, sy));
 }
 
@@ -182,23 +203,29 @@ void SelectTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *s
         else if ((gesture.selectMode == 3 || gesture.selectMode == 5) && moved(delta))
             settle(item, scene);
     } else if (selectedCount > 1 && gesture.selectMode == 2 && moved(delta)) {
-        // Qt has moved the items along with the pointer already.
-        emit scene->itemMoved(nullptr, delta);
+        dropSeveral(scene);
     }
     if (gesture.selectMode == 1)
         setViewDragMode(scene, QGraphicsView::NoDrag);
+    scene->finishEdit();
 
     outline.clear();
     hoverHandle = false;
     gesture.selectMode = 0;
     gesture.dragHandle = Dir_None;
     opposite = QPointF();
+    grip = QPointF();
     scene->mouseEvent(event);
 }
 
 void SelectTool::settle(QGraphicsItem *item, DrawScene *scene)
 {
+    ToolState &gesture = scene->toolState();
+    const QPointF target = item->mapToScene(resizeTarget(item, gesture));
     visitShape(item, [](auto *shape) { shape->normalizeGeometry(); });
+    const ShapeEdit &edit = gesture.edit;
+    if (edit.kind == ShapeEdit::Resize && edit.items == QList<QGraphicsItem *> { item })
+        placeOnWholePixels(item, edit.before.first(), edit.handle, target);
     emit scene->itemSettled(item);
 }
 
@@ -213,6 +240,18 @@ void SelectTool::drop(QGraphicsItem *item, DrawScene *scene)
     // item larger than the picture.
     pos.setX(qMax<qreal>(qMin<qreal>(pos.x(), gesture.bounds.width() - size.width()), 0));
     pos.setY(qMax<qreal>(qMin<qreal>(pos.y(), gesture.bounds.height() - size.height()), 0));
-    item->setPos(pos);
+    item->setPos(wholePixel(pos));
     emit scene->itemMoved(item, delta);
+}
+
+// Qt has moved the items along with the exact pointer; they land the whole pixels the
+// pointer moved from where they were.
+void SelectTool::dropSeveral(DrawScene *scene)
+{
+    ToolState &gesture = scene->toolState();
+    const QPointF delta = gesture.last - gesture.down;
+    const ShapeEdit &edit = gesture.edit;
+    for (int i = 0; i < edit.items.size(); ++i)
+        edit.items.at(i)->setPos(wholePixel(edit.before.at(i).pos + delta));
+    emit scene->itemMoved(nullptr, delta);
 }

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "commands.h"
+#include "drawingtext.h"
 #include "drawscene.h"
 #include "shapevisit.h"
 
@@ -48,7 +49,9 @@ void copyShapes(DrawScene *scene)
 void cutShapes(DrawScene *scene, QUndoStack *stack)
 {
     const QList<QGraphicsItem *> copies = clonesOf(scene->selectedItems());
-    stack->push(new RemoveShapeCommand(scene));
+    auto *cut = new RemoveShapeCommand(scene);
+    cut->setText(DrawingText::tr("Cut"));
+    stack->push(cut);
     if (!copies.isEmpty())
         QApplication::clipboard()->setMimeData(new ShapeMimeData(copies));
     qDeleteAll(copies);
@@ -60,11 +63,18 @@ void pasteShapes(DrawScene *scene, QUndoStack *stack)
     if (!data)
         return;
     scene->clearSelection();
+    // One step for the whole paste, however many shapes it brings.
+    auto *paste = new QUndoCommand(DrawingText::tr("Paste"));
     for (QGraphicsItem *item : data->items()) {
         QGraphicsItem *copy = cloneOf(item);
         if (!copy)
             continue;
         copy->setSelected(true);
-        stack->push(new AddShapeCommand(copy, scene));
+        new AddShapeCommand(copy, scene, paste);
     }
+    if (paste->childCount() == 0) {
+        delete paste;
+        return;
+    }
+    stack->push(paste);
 }

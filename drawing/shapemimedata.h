@@ -28,9 +28,10 @@ private:
 // Puts copies of the scene's selection on the system clipboard (an empty list when
 // nothing is selected).
 void copyShapes(DrawScene *scene);
-// Copies the selection to the clipboard and pushes a RemoveShapeCommand that takes it out
-// of the scene.
+// Copies the selection to the clipboard and pushes a RemoveShapeCommand ("Cut") that takes
+// it out of the scene.
 void cutShapes(DrawScene *scene, QUndoStack *stack);
-// Adds clones of the clipboard's shapes at their recorded positions, selected, one
-// AddShapeCommand each; does nothing unless the clipboard holds shapes.
+// Adds clones of the clipboard's shapes at their recorded positions, selected, as one
+// undo step ("Paste"), an AddShapeCommand for each; does nothing unless the clipboard
+// holds shapes.
 void pasteShapes(DrawScene *scene, QUndoStack *stack);

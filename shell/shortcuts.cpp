@@ -17,24 +17,31 @@ void refreshTooltip(QAction *action)
     action->setToolTip(name.isEmpty() ? keys : QStringLiteral("%1 (%2)").arg(name, keys));
 }
 
-// The platform's keys, plus those a user expects where the platform has none or binds a
-// key that most keyboards only reach with Shift.
-QList<QKeySequence> expectedKeys(QKeySequence::StandardKey key)
+} // namespace
+
+QList<QKeySequence> commandKeys(
+    QKeySequence::StandardKey key, const QList<QKeySequence> &platformKeys)
 {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    QList<QKeySequence> keys = platformKeys;
     if (key == QKeySequence::SaveAs && keys.isEmpty())
         keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     const QKeySequence equals(Qt::CTRL | Qt::Key_Equal);
     if (key == QKeySequence::ZoomIn && !keys.contains(equals))
         keys.append(equals);
+    // The guide names Ctrl+Y for redo; Ctrl+Shift+Z is what other desktops use.
+    if (key == QKeySequence::Redo) {
+        for (const QKeySequence &redo : { QKeySequence(Qt::CTRL | Qt::Key_Y),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }) {
+            if (!keys.contains(redo))
+                keys.append(redo);
+        }
+    }
     return keys;
 }
 
-} // namespace
-
 void setActionShortcut(QAction *action, QKeySequence::StandardKey key)
 {
-    action->setShortcuts(expectedKeys(key));
+    action->setShortcuts(commandKeys(key, QKeySequence::keyBindings(key)));
     refreshTooltip(action);
 }
 

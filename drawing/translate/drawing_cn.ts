@@ -4,80 +4,76 @@
 <context>
     <name>DrawingText</name>
     <message>
-        <source>Item at (%1, %2)</source>
-        <translation>位于 (%1, %2) 的图形</translation>
+        <source>Add shape</source>
+        <translation>添加图形</translation>
     </message>
     <message>
-        <source>Undo Add %1</source>
-        <translation>撤销添加 %1</translation>
+        <source>Add character</source>
+        <translation>添加字符</translation>
     </message>
     <message>
-        <source>Redo Add %1</source>
-        <translation>重做添加 %1</translation>
+        <source>Add touch area</source>
+        <translation>添加触控区</translation>
     </message>
     <message>
-        <source>Undo Delete %1</source>
-        <translation>撤销删除 %1 个图形</translation>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
     <message>
-        <source>Redo Delete %1</source>
-        <translation>重做删除 %1 个图形</translation>
+        <source>Cut</source>
+        <translation>剪切</translation>
     </message>
     <message>
-        <source>Undo Move %1,%2</source>
-        <translation>撤销移动 %1,%2</translation>
+        <source>Paste</source>
+        <translation>粘贴</translation>
     </message>
     <message>
-        <source>Redo Move %1,%2</source>
-        <translation>重做移动 %1,%2</translation>
+        <source>Move</source>
+        <translation>移动</translation>
     </message>
     <message>
-        <source>Undo Resize %1,%2 ,handle:%3</source>
-        <translation>撤销缩放 %1,%2，控制点：%3</translation>
+        <source>Resize</source>
+        <translation>调整大小</translation>
     </message>
     <message>
-        <source>Redo Resize %1,%2 ,handle:%3</source>
-        <translation>重做缩放 %1,%2，控制点：%3</translation>
+        <source>Reshape</source>
+        <translation>调整形状</translation>
     </message>
     <message>
-        <source> mergeWith Resize %1,%2,%3,%4</source>
-        <translation> 连续缩放 %1,%2，控制点：%3，翻转后：%4</translation>
+        <source>Rotate</source>
+        <translation>旋转</translation>
     </message>
     <message>
-        <source>Undo Control %1,%2</source>
-        <translation>撤销调整控制点 %1,%2</translation>
+        <source>Align</source>
+        <translation>对齐</translation>
     </message>
     <message>
-        <source>Redo Control %1,%2</source>
-        <translation>重做调整控制点 %1,%2</translation>
+        <source>Space horizontally</source>
+        <translation>水平等距</translation>
     </message>
     <message>
-        <source> mergeWith Control %1,%2,%3</source>
-        <translation> 连续调整控制点 %1,%2，控制点：%3</translation>
+        <source>Space vertically</source>
+        <translation>垂直等距</translation>
     </message>
     <message>
-        <source>Undo Rotate %1</source>
-        <translation>撤销旋转 %1</translation>
+        <source>Same width</source>
+        <translation>等宽</translation>
     </message>
     <message>
-        <source>Redo Rotate %1</source>
-        <translation>重做旋转 %1</translation>
+        <source>Same height</source>
+        <translation>等高</translation>
     </message>
     <message>
-        <source>Undo Group %1</source>
-        <translation>撤销组合 %1 个图形</translation>
+        <source>Same size</source>
+        <translation>等宽等高</translation>
     </message>
     <message>
-        <source>Redo Group %1</source>
-        <translation>重做组合 %1 个图形</translation>
+        <source>Group</source>
+        <translation>组合</translation>
     </message>
     <message>
-        <source>Undo UnGroup %1</source>
-        <translation>撤销取消组合 %1 个图形</translation>
-    </message>
-    <message>
-        <source>Redo UnGroup %1</source>
-        <translation>重做取消组合 %1 个图形</translation>
+        <source>Ungroup</source>
+        <translation>取消组合</translation>
     </message>
     <message>
         <source>&lt;empty&gt;</source>

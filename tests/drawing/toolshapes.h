@@ -21,6 +21,7 @@ inline SceneOptions toolSceneOptions()
     options.shapes = &characterShapes();
     options.rotationPointTool = true;
     options.doubleClickEditsShape = true;
+    options.noun = ShapeNoun::Character;
     return options;
 }
 #elif defined(WITH_TOUCH_SHAPES)
@@ -40,6 +41,7 @@ inline SceneOptions toolSceneOptions()
     SceneOptions options;
     options.shapes = &touchShapes();
     options.pressSelectsShape = true;
+    options.noun = ShapeNoun::TouchArea;
     return options;
 }
 #else

@@ -4,11 +4,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "toolshapes.h"
 #include "commands.h"
+#include "drawingtext.h"
 #include "drawscene.h"
 #include "graphicsitemgroup.h"
 #include "graphicsrectitem.h"
@@ -66,7 +68,9 @@ private slots:
     void resize_data();
     void resize();
     void resizeMerge();
-    void separateDragsUndoToTheirStart();
+    void dragsOfOneHandleAreOneStep();
+    void undoRestoresExactGeometry_data();
+    void undoRestoresExactGeometry();
     void mirroredHandle_data();
     void mirroredHandle();
     void controlRadius();
@@ -79,6 +83,7 @@ private slots:
     void unGroupUndo();
     void texts_data();
     void texts();
+    void textsInChinese();
 
     void pasteWithoutShapes_data();
     void pasteWithoutShapes();
@@ -216,7 +221,9 @@ void TestCommands::resizeMerge()
     QCOMPARE(stack.count(), 5);
 }
 
-void TestCommands::separateDragsUndoToTheirStart()
+// Consecutive drags of one handle are one step, which undo takes back to where the first
+// drag began; a drag of another handle is a step of its own.
+void TestCommands::dragsOfOneHandleAreOneStep()
 {
     ToolScene scene;
     QUndoStack stack;
@@ -230,12 +237,18 @@ void TestCommands::separateDragsUndoToTheirStart()
         }
         item->normalizeGeometry();
     }
-    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.count(), 1);
     QCOMPARE(item->width(), 300.0);
     stack.undo();
-    QCOMPARE(item->width(), 200.0);
-    stack.undo();
     QCOMPARE(item->sceneBoundingRect(), start);
+    stack.redo();
+    QCOMPARE(item->width(), 300.0);
+    item->stretchBy(5, 0.5, 0.5, item->oppositeHandlePosition(5));
+    stack.push(new ResizeShapeCommand(item, 5, QPointF(0.5, 0.5)));
+    item->normalizeGeometry();
+    QCOMPARE(stack.count(), 2);
+    stack.undo();
+    QCOMPARE(item->width(), 300.0);
 
     QUndoStack controls;
     auto *round = new ToolRect(QRect(0, 0, 100, 60), true);
@@ -249,11 +262,43 @@ void TestCommands::separateDragsUndoToTheirStart()
     }
     round->controlTo(10, QPointF(80, 0));
     controls.push(new ControlShapeCommand(round, 10, QPointF(80, 0), QPointF(60, 0)));
-    QCOMPARE(controls.count(), 2);
-    controls.undo();
-    QCOMPARE(round->xRatio(), 0.4);
+    QCOMPARE(controls.count(), 1);
     controls.undo();
     QCOMPARE(round->xRatio(), startRatio);
+    controls.redo();
+    QCOMPARE(round->xRatio(), 0.2);
+}
+
+// Undo and redo put the geometry back bit for bit: factors that do not divide evenly
+// would leave a width a hair below a whole pixel, and the written files truncate it.
+void TestCommands::undoRestoresExactGeometry_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("stretchedTo");
+    QTest::newRow("44 to 49") << 44 << 49;
+    QTest::newRow("45 to 43") << 45 << 43;
+    QTest::newRow("1 to 49") << 1 << 49;
+}
+
+void TestCommands::undoRestoresExactGeometry()
+{
+    QFETCH(int, width);
+    QFETCH(int, stretchedTo);
+    ToolScene scene;
+    QUndoStack stack;
+    auto *item = addRect(&scene, 10, 20, width, 30);
+    const double factor = double(stretchedTo) / width;
+    item->stretchBy(4, factor, 1, item->oppositeHandlePosition(4));
+    stack.push(new ResizeShapeCommand(item, 4, QPointF(factor, 1)));
+    item->normalizeGeometry();
+    const qreal stretched = item->width();
+
+    stack.undo();
+    QVERIFY2(item->width() == width, qPrintable(QString::number(item->width(), 'g', 17)));
+    QVERIFY(item->localRect() == QRectF(0, 0, width, 30));
+    QVERIFY(item->pos() == QPointF(10, 20));
+    stack.redo();
+    QVERIFY(item->width() == stretched);
 }
 
 void TestCommands::mirroredHandle_data()
@@ -444,50 +489,31 @@ void TestCommands::unGroupUndo()
 
 void TestCommands::texts_data()
 {
-    QTest::addColumn<QString>("afterPush");
-    QTest::addColumn<QString>("afterUndo");
-    QTest::addColumn<QString>("afterRedo");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("add") << "Redo Add Item at (12.5, 20)"
-                         << "Undo Add Item at (12.5, 20)"
-                         << "Redo Add Item at (12.5, 20)";
-    QTest::newRow("remove") << "Redo Delete 2"
-                            << "Undo Delete 2"
-                            << "Redo Delete 2";
-    QTest::newRow("move") << "Redo Move 3,-4.5"
-                          << "Undo Move -3,4.5"
-                          << "Redo Move 3,-4.5";
-    QTest::newRow("resize") << "Redo Resize     1.25,    0.50 ,handle:5"
-                            << "Undo Resize     0.80,    2.00 ,handle:5"
-                            << "Redo Resize     1.25,    0.50 ,handle:5";
-    QTest::newRow("resize flipped") << "Redo Resize    -0.50,    1.00 ,handle:4"
-                                    << "Undo Resize    -2.00,    1.00 ,handle:8"
-                                    << "Redo Resize    -0.50,    1.00 ,handle:4";
-    QTest::newRow("resize merged") << " mergeWith Resize     2.00,   -1.00,5,3"
-                                   << "Undo Resize     0.50,   -1.00 ,handle:3"
-                                   << "Redo Resize     2.00,   -1.00 ,handle:5";
-    QTest::newRow("control") << "Redo Control 80,20"
-                             << "Undo Control 100,20"
-                             << "Redo Control 80,20";
-    QTest::newRow("control merged") << " mergeWith Control 75.25,20,10"
-                                    << "Undo Control 100,20"
-                                    << "Redo Control 75.25,20";
-    QTest::newRow("rotate") << "Redo Rotate 33.3333"
-                            << "Undo Rotate 33.3333"
-                            << "Redo Rotate 33.3333";
-    QTest::newRow("group") << "Redo Group 2"
-                           << "Undo Group 2"
-                           << "Redo Group 2";
-    QTest::newRow("ungroup") << "Redo UnGroup 2"
-                             << "Undo UnGroup 2"
-                             << "Redo UnGroup 2";
+    // Steps are named in the user's words, the same after undo and redo.
+#ifdef WITH_CHARACTER_SHAPES
+    QTest::newRow("add") << "Add character";
+#else
+    QTest::newRow("add") << "Add touch area";
+#endif
+    QTest::newRow("remove") << "Delete";
+    QTest::newRow("move") << "Move";
+    QTest::newRow("resize") << "Resize";
+    QTest::newRow("resize flipped") << "Resize";
+    QTest::newRow("resize merged") << "Resize";
+    QTest::newRow("control") << "Reshape";
+    QTest::newRow("control merged") << "Reshape";
+    QTest::newRow("rotate") << "Rotate";
+    QTest::newRow("group") << "Group";
+    QTest::newRow("ungroup") << "Ungroup";
+    QTest::newRow("cut") << "Cut";
+    QTest::newRow("paste") << "Paste";
 }
 
 void TestCommands::texts()
 {
-    QFETCH(QString, afterPush);
-    QFETCH(QString, afterUndo);
-    QFETCH(QString, afterRedo);
+    QFETCH(QString, text);
 
     ToolScene scene;
     QUndoStack stack;
@@ -522,13 +548,47 @@ void TestCommands::texts()
         stack.push(new GroupShapeCommand(scene.createGroup({ item, other }), &scene));
     } else if (kind == "ungroup") {
         stack.push(new UnGroupShapeCommand(scene.createGroup({ item, other }), &scene));
+    } else if (kind == "cut") {
+        cutShapes(&scene, &stack);
+    } else if (kind == "paste") {
+        copyShapes(&scene);
+        pasteShapes(&scene, &stack);
     }
     QCOMPARE(stack.count(), 1);
-    QCOMPARE(stack.command(0)->text(), afterPush);
+    QCOMPARE(stack.command(0)->text(), text);
     stack.undo();
-    QCOMPARE(stack.command(0)->text(), afterUndo);
+    QCOMPARE(stack.command(0)->text(), text);
     stack.redo();
-    QCOMPARE(stack.command(0)->text(), afterRedo);
+    QCOMPARE(stack.command(0)->text(), text);
+}
+
+// The steps read as the program's language: the drawing catalogue gives the Chinese.
+void TestCommands::textsInChinese()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(DrawingText::chineseCatalogue()));
+    QCoreApplication::installTranslator(&chinese);
+    ToolScene scene;
+    QUndoStack stack;
+    auto *item = addRect(&scene, 10, 20, 100, 50);
+    stack.push(new AddShapeCommand(item, &scene));
+    stack.push(new MoveShapeCommand(item, QPointF(3, 4)));
+    stack.push(new ResizeShapeCommand(item, 5, QPointF(1.5, 1)));
+    item->setSelected(true);
+    stack.push(new RemoveShapeCommand(&scene));
+    QCoreApplication::removeTranslator(&chinese);
+
+    QStringList texts;
+    for (int i = 0; i < stack.count(); ++i)
+        texts.append(stack.command(i)->text());
+#ifdef WITH_CHARACTER_SHAPES
+    const QString added = QStringLiteral("添加字符");
+#else
+    const QString added = QStringLiteral("添加触控区");
+#endif
+    QCOMPARE(texts,
+        QStringList(
+            { added, QStringLiteral("移动"), QStringLiteral("调整大小"), QStringLiteral("删除") }));
 }
 
 void TestCommands::pasteWithoutShapes_data()
@@ -592,7 +652,7 @@ void TestCommands::copyPasteIntoOtherScene()
     ToolScene target;
     QUndoStack stack;
     pasteShapes(&target, &stack);
-    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.count(), 1);
     const QList<QGraphicsItem *> pasted = target.selectedItems();
     QCOMPARE(pasted.size(), 2);
     QCOMPARE(shapesOf(target).size(), 2);
@@ -640,11 +700,10 @@ void TestCommands::pasteUndoRedo()
         boxes.append(sceneBox(item));
     QCOMPARE(boxes.size(), 2);
 
-    stack.undo();
-    QCOMPARE(shapesOf(target).size(), 1);
+    // The paste is one step, however many shapes it brought.
+    QCOMPARE(stack.count(), 1);
     stack.undo();
     QVERIFY(shapesOf(target).isEmpty());
-    stack.redo();
     stack.redo();
     QList<QRectF> again;
     for (QGraphicsItem *item : shapesOf(target))

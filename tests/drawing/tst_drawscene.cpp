@@ -4,6 +4,7 @@
 #include "fakepreviewstate.h"
 #include "graphicsitemgroup.h"
 #include "graphicsrectitem.h"
+#include "scenecommands.h"
 
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -164,10 +166,13 @@ private slots:
     void equalise();
     void alignMovesGroupNotMembers();
     void alignSkipsSelectedGroupMember();
+    void alignIsOneStep_data();
+    void alignIsOneStep();
 
     void arrowKeysNudgeOncePerRelease_data();
     void arrowKeysNudgeOncePerRelease();
     void keysWithoutNudgeEmitNothing();
+    void nudgeStepsFromTheShownPixel();
 
     void createGroupKeepsScenePositions();
     void createGroupUnderCommonAncestor();
@@ -494,6 +499,53 @@ void TestDrawScene::alignSkipsSelectedGroupMember()
         QVERIFY(args.at(0).value<QGraphicsItem *>() != member);
 }
 
+// One command is one step, however many shapes it moves or resizes, and undo puts every
+// one back exactly.
+void TestDrawScene::alignIsOneStep_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("left") << 4 << "Align";
+    QTest::newRow("vertical centre") << 1 << "Align";
+    QTest::newRow("horizontal spacing") << 7 << "Space horizontally";
+    QTest::newRow("vertical spacing") << 8 << "Space vertically";
+    QTest::newRow("same width") << 9 << "Same width";
+    QTest::newRow("same height") << 10 << "Same height";
+    QTest::newRow("same size") << 11 << "Same size";
+}
+
+void TestDrawScene::alignIsOneStep()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, step);
+    ToolScene scene;
+    QUndoStack stack;
+    recordSceneChanges(&scene, &stack, RecordedChanges::Shapes);
+    const QList<GraphicsRectItem *> rects = selectRects(
+        scene, { QRectF(10, 10, 40, 30), QRectF(100.5, 57, 21, 15), QRectF(70, 150, 33, 47) });
+    QList<QRectF> before;
+    for (GraphicsRectItem *rect : rects)
+        before.append(rect->sceneBoundingRect());
+
+    scene.align(mode);
+    QList<QRectF> after;
+    for (GraphicsRectItem *rect : rects)
+        after.append(rect->sceneBoundingRect());
+    QVERIFY(after != before);
+    QCOMPARE(stack.count(), 1);
+    QCOMPARE(stack.command(0)->text(), step);
+
+    stack.undo();
+    for (int i = 0; i < rects.size(); ++i) {
+        QVERIFY(rects.at(i)->pos() == before.at(i).topLeft());
+        QVERIFY(rects.at(i)->width() == before.at(i).width());
+        QVERIFY(rects.at(i)->height() == before.at(i).height());
+    }
+    stack.redo();
+    for (int i = 0; i < rects.size(); ++i)
+        QCOMPARE(rects.at(i)->sceneBoundingRect(), after.at(i));
+}
+
 void TestDrawScene::arrowKeysNudgeOncePerRelease_data()
 {
     QTest::addColumn<int>("key");
@@ -569,6 +621,34 @@ void TestDrawScene::keysWithoutNudgeEmitNothing()
     QCOMPARE(moved.count(), 0);
     QCOMPARE(item->pos(), QPointF(10, 10));
     QCOMPARE(scene.nudgeDelta, QPointF(0, 0));
+}
+
+// A shape between pixels, from an older project, moves from the pixel the panels show it
+// at; undo puts it back between them.
+void TestDrawScene::nudgeStepsFromTheShownPixel()
+{
+    ToolScene scene;
+    QUndoStack stack;
+    recordSceneChanges(&scene, &stack, RecordedChanges::Shapes);
+    GraphicsRectItem *item = addRect(scene, QRectF(0, 0, 40, 39));
+    const QPointF stored(10.3964, 11.1794);
+    item->setPos(stored);
+    item->setSelected(true);
+
+    sendKey(scene, QEvent::KeyPress, Qt::Key_Right);
+    sendKey(scene, QEvent::KeyRelease, Qt::Key_Right);
+    QCOMPARE(item->pos(), QPointF(11, 11));
+    sendKey(scene, QEvent::KeyPress, Qt::Key_Left);
+    sendKey(scene, QEvent::KeyPress, Qt::Key_Left, true);
+    sendKey(scene, QEvent::KeyRelease, Qt::Key_Left);
+    QCOMPARE(item->pos(), QPointF(9, 11));
+
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.command(0)->text(), QStringLiteral("Move"));
+    stack.undo();
+    QCOMPARE(item->pos(), QPointF(11, 11));
+    stack.undo();
+    QVERIFY(item->pos() == stored);
 }
 
 void TestDrawScene::createGroupKeepsScenePositions()
@@ -758,21 +838,23 @@ void TestDrawScene::pressRecordsDownAndLast()
 
     sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(3.5, 4.25));
 
-    QCOMPARE(scene.toolState().down, QPointF(3.5, 4.25));
-    QCOMPARE(scene.toolState().last, QPointF(3.5, 4.25));
+    // The whole pixel under the pointer, as the position readout shows it.
+    QCOMPARE(scene.toolState().down, QPointF(3, 4));
+    QCOMPARE(scene.toolState().last, QPointF(3, 4));
 }
 
 void TestDrawScene::moveClampsToScene_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<QPointF>("expected"); // scene bounds 100 x 50
-    QTest::newRow("inside keeps fractions") << QPointF(20.5, 30.25) << QPointF(20.5, 30.25);
+    // The pointer counts in whole pixels, truncated as the position readout shows them.
+    QTest::newRow("inside, on its pixel") << QPointF(20.5, 30.25) << QPointF(20, 30);
     QTest::newRow("whole part at the bound") << QPointF(100.2, 50.7) << QPointF(100, 50);
-    QTest::newRow("just inside the bound") << QPointF(99.9, 49.9) << QPointF(99.9, 49.9);
+    QTest::newRow("just inside the bound") << QPointF(99.9, 49.9) << QPointF(99, 49);
     QTest::newRow("beyond") << QPointF(150, 70) << QPointF(100, 50);
     QTest::newRow("whole part below 1") << QPointF(0.9, 0.5) << QPointF(0, 0);
     QTest::newRow("negative") << QPointF(-5, -0.5) << QPointF(0, 0);
-    QTest::newRow("one") << QPointF(1, 1.5) << QPointF(1, 1.5);
+    QTest::newRow("one") << QPointF(1, 1.5) << QPointF(1, 1);
 }
 
 void TestDrawScene::moveClampsToScene()
@@ -795,7 +877,8 @@ void TestDrawScene::releaseWithoutMovementSelects_data()
     QTest::addColumn<bool>("backToSelection");
     QTest::newRow("same place") << QPointF(30.5, 40.5) << true;
     QTest::newRow("within 1e-12") << QPointF(30.5 + 1e-13, 40.5 - 1e-13) << true;
-    QTest::newRow("moved in x") << QPointF(30.5 + 1e-9, 40.5) << false;
+    QTest::newRow("within the same pixel") << QPointF(30.9, 40.1) << true;
+    QTest::newRow("moved in x") << QPointF(31.5, 40.5) << false;
     QTest::newRow("moved in y") << QPointF(30.5, 41.5) << false;
 }
 

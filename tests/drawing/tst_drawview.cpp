@@ -59,6 +59,10 @@ private slots:
     void renderedTicks_data();
     void renderedTicks();
     void flatRangeDrawsNoTicks();
+    void labelsReadAsThePositionReadout_data();
+    void labelsReadAsThePositionReadout();
+    void renderedLabelsCarryNoSign_data();
+    void renderedLabelsCarryNoSign();
 };
 
 void TestDrawView::structure()
@@ -367,6 +371,72 @@ void TestDrawView::flatRangeDrawsNoTicks()
         QVERIFY(isDark(image, x, 15));
         QCOMPARE(isDark(image, x, 5), x == 40);
     }
+}
+
+void TestDrawView::labelsReadAsThePositionReadout_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("value"); // the ruler's own value of the tick
+    QTest::addColumn<QString>("label");
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << 250.0 << "250";
+    QTest::newRow("horizontal, left of the picture") << int(Qt::Horizontal) << -50.0 << "-50";
+    QTest::newRow("vertical, below the top edge") << int(Qt::Vertical) << -250.0 << "250";
+    QTest::newRow("vertical, far down") << int(Qt::Vertical) << -3000.0 << "3k";
+    QTest::newRow("vertical, above the top edge") << int(Qt::Vertical) << 50.0 << "-50";
+    QTest::newRow("vertical, top edge") << int(Qt::Vertical) << 0.0 << "0";
+}
+
+// The vertical ruler counts upwards, but a point 250 pixels down the picture reads 250 on
+// it, as it does in the position readout.
+void TestDrawView::labelsReadAsThePositionReadout()
+{
+    QFETCH(int, orientation);
+    QFETCH(double, value);
+    QFETCH(QString, label);
+    QGraphicsScene scene(QRectF(0, 0, 5000, 5000));
+    DrawView view(&scene);
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    QtRuleBar *ruler
+        = orientation == Qt::Horizontal ? view.horizontalRuler() : view.verticalRuler();
+    QCOMPARE(ruler->tickLabel(value), label);
+}
+
+void TestDrawView::renderedLabelsCarryNoSign_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("horizontal") << int(Qt::Horizontal);
+    QTest::newRow("vertical") << int(Qt::Vertical);
+}
+
+// The label of the tick 100 pixels along either bar is drawn as "100", with no minus sign
+// before it: its ink ends where "100" ends.
+void TestDrawView::renderedLabelsCarryNoSign()
+{
+    QFETCH(int, orientation);
+    const bool horizontal = orientation == Qt::Horizontal;
+    QWidget parent;
+    QtRuleBar bar(Qt::Orientation(orientation), nullptr, &parent);
+    bar.resize(horizontal ? QSize(200, 16) : QSize(16, 200));
+    if (horizontal)
+        bar.setRange(0, 200, 200);
+    else
+        bar.setRange(0, -200, 200);
+    bar.updatePosition(QPoint(-10, -10));
+    const QImage image = bar.grab().toImage();
+    auto inkIn = [&](int from, int to) {
+        for (int along = from; along <= to; ++along) {
+            for (int across = 1; across <= 8; ++across) {
+                if (horizontal ? isDark(image, along, across) : isDark(image, across, along))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int digits = bar.fontMetrics().horizontalAdvance(QStringLiteral("100"));
+    const int signed100 = bar.fontMetrics().horizontalAdvance(QStringLiteral("-100"));
+    QVERIFY(signed100 > digits + 1);
+    QVERIFY(inkIn(102, 102 + digits / 3));
+    QVERIFY(!inkIn(102 + digits + 1, 102 + signed100));
 }
 
 QTEST_MAIN(TestDrawView)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -36,7 +37,43 @@ QGraphicsItem *itemArg(const QSignalSpy &spy, int row)
     return spy.at(row).at(0).value<QGraphicsItem *>();
 }
 
+#ifdef WITH_CHARACTER_SHAPES
+const QString AddStep = QStringLiteral("Add character");
+#else
+const QString AddStep = QStringLiteral("Add touch area");
+#endif
+
+// Where a rectangle is and how large, exactly.
+QList<qreal> placeOf(const GraphicsRectItem *item)
+{
+    const QRectF box = item->localRect();
+    return { item->pos().x(), item->pos().y(), item->width(), item->height(), box.x(), box.y(),
+        box.width(), box.height(), item->xRatio(), item->yRatio() };
+}
+
+bool isWhole(qreal value)
+{
+    return std::trunc(value) == value;
+}
+
+// Every shape of the scene has its box on whole pixels.
+bool onWholePixels(const QGraphicsScene *scene)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        const auto *rect = dynamic_cast<const GraphicsRectItem *>(item);
+        if (rect
+            && !(isWhole(rect->pos().x()) && isWhole(rect->pos().y()) && isWhole(rect->width())
+                && isWhole(rect->height())))
+            return false;
+    }
+    return true;
+}
+
+enum class Gesture { MoveOne, MoveSeveral, Resize, Nudge, Reshape, Draw };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Gesture)
 
 class TestTools : public QObject
 {
@@ -54,6 +91,14 @@ private slots:
     void rectangleDrawn();
     void rectangleClickLeavesNothing();
     void rectangleDraggedBackLeavesNoStep();
+    void drawnShapeIsOneStep();
+    void gestureIsOneStep_data();
+    void gestureIsOneStep();
+    void dragsOfOneHandleMerge();
+    void wholePixelsAtAnyZoom_data();
+    void wholePixelsAtAnyZoom();
+    void shapeBetweenPixelsKeptUntilEdited_data();
+    void shapeBetweenPixelsKeptUntilEdited();
 
     void singleItemDropClamped_data();
     void singleItemDropClamped();
@@ -64,7 +109,9 @@ private slots:
 
     void hoverCursor_data();
     void hoverCursor();
-    void resizeFromCornerUsesOneForZero();
+    void resizeKeepsTheOppositeCorner();
+    void resizeEndsOnWholePixels_data();
+    void resizeEndsOnWholePixels();
     void clickOnBoxHandleChangesNothing();
     void controlHandleDrag_data();
     void controlHandleDrag();
@@ -89,6 +136,8 @@ private:
     void hover(const QPointF &to); // a move without buttons
     void release(const QPointF &at, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(const QPointF &at);
+    void sendKey(QEvent::Type type, int key, bool autoRepeat = false);
+    void perform(Gesture gesture);
     ToolRect *addRect(const QRect &rect, const QPointF &pos, bool round = false);
     Qt::CursorShape cursor() const
     {
@@ -183,6 +232,53 @@ void TestTools::doubleClick(const QPointF &at)
     release(at);
     send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     release(at);
+}
+
+void TestTools::sendKey(QEvent::Type type, int key, bool autoRepeat)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+// The gesture on a selected 50 x 40 rounded box at (100, 100), with a 30 x 30 box at
+// (200, 150) selected too for a move of several.
+void TestTools::perform(Gesture gesture)
+{
+    switch (gesture) {
+    case Gesture::MoveOne:
+    case Gesture::MoveSeveral:
+        press(QPointF(120, 120));
+        drag(QPointF(140, 130));
+        drag(QPointF(152, 137));
+        release(QPointF(152, 137));
+        break;
+    case Gesture::Resize:
+        hover(QPointF(150, 140));
+        press(QPointF(150, 140));
+        drag(QPointF(170, 160));
+        drag(QPointF(183, 171));
+        release(QPointF(183, 171));
+        break;
+    case Gesture::Nudge: // an arrow key held down until it repeats twice
+        sendKey(QEvent::KeyPress, Qt::Key_Right);
+        sendKey(QEvent::KeyPress, Qt::Key_Right, true);
+        sendKey(QEvent::KeyPress, Qt::Key_Right, true);
+        sendKey(QEvent::KeyRelease, Qt::Key_Right);
+        break;
+    case Gesture::Reshape:
+        hover(QPointF(145, 100));
+        press(QPointF(145, 100));
+        drag(QPointF(135, 104));
+        release(QPointF(135, 104));
+        break;
+    case Gesture::Draw:
+        scene->setMode(rectangle);
+        press(QPointF(20, 30));
+        drag(QPointF(60, 50));
+        drag(QPointF(91, 77));
+        release(QPointF(91, 77));
+        break;
+    }
 }
 
 ToolRect *TestTools::addRect(const QRect &rect, const QPointF &pos, bool round)
@@ -310,6 +406,176 @@ void TestTools::rectangleDraggedBackLeavesNoStep()
     stack.undo();
     stack.redo();
     QCOMPARE(scene->items().size(), itemsBefore);
+}
+
+// Drawing a shape is one step, named in the user's words: undo takes the shape away, redo
+// brings it back as drawn.
+void TestTools::drawnShapeIsOneStep()
+{
+    QUndoStack stack;
+    recordSceneChanges(scene, &stack, RecordedChanges::ShapesRotationsAndControlPoints);
+    perform(Gesture::Draw);
+
+    QCOMPARE(stack.count(), 1);
+    QCOMPARE(stack.command(0)->text(), AddStep);
+    auto *item = dynamic_cast<GraphicsRectItem *>(scene->selectedItems().value(0));
+    QVERIFY(item);
+    const QList<qreal> drawn = placeOf(item);
+    QCOMPARE(item->sceneBoundingRect(), QRectF(21, 31, 70, 46));
+    stack.undo();
+    QVERIFY(!item->scene());
+    stack.redo();
+    QCOMPARE(item->scene(), scene);
+    QCOMPARE(placeOf(item), drawn);
+}
+
+void TestTools::gestureIsOneStep_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("move one") << Gesture::MoveOne << "Move";
+    QTest::newRow("move several") << Gesture::MoveSeveral << "Move";
+    QTest::newRow("resize") << Gesture::Resize << "Resize";
+    QTest::newRow("nudge") << Gesture::Nudge << "Move";
+    QTest::newRow("reshape") << Gesture::Reshape << "Reshape";
+}
+
+// Every gesture, however many steps of the pointer or presses of a key it takes, is one
+// undo step; undo puts every shape back exactly, redo where the gesture left it.
+void TestTools::gestureIsOneStep()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(QString, step);
+    QUndoStack stack;
+    recordSceneChanges(scene, &stack, RecordedChanges::ShapesRotationsAndControlPoints);
+    auto *a = addRect(QRect(0, 0, 50, 40), QPointF(100, 100), true);
+    auto *b = addRect(QRect(0, 0, 30, 30), QPointF(200, 150));
+    a->normalizeGeometry();
+    b->normalizeGeometry();
+    a->setSelected(true);
+    b->setSelected(gesture == Gesture::MoveSeveral);
+    const QList<QList<qreal>> before = { placeOf(a), placeOf(b) };
+
+    perform(gesture);
+    const QList<QList<qreal>> after = { placeOf(a), placeOf(b) };
+    QVERIFY(after != before);
+    QCOMPARE(stack.count(), 1);
+    QCOMPARE(stack.command(0)->text(), step);
+
+    stack.undo();
+    QCOMPARE((QList<QList<qreal>> { placeOf(a), placeOf(b) }), before);
+    stack.redo();
+    QCOMPARE((QList<QList<qreal>> { placeOf(a), placeOf(b) }), after);
+}
+
+// Drags of the same handle, one after the other, are one step back to the first press;
+// a drag of another handle starts a new one.
+void TestTools::dragsOfOneHandleMerge()
+{
+    QUndoStack stack;
+    recordSceneChanges(scene, &stack, RecordedChanges::Shapes);
+    auto *item = addRect(QRect(0, 0, 50, 40), QPointF(100, 100));
+    item->setSelected(true);
+    const QList<qreal> start = placeOf(item);
+    for (const QPointF &from : { QPointF(150, 120), QPointF(170, 120) }) {
+        hover(from);
+        press(from);
+        drag(from + QPointF(20, 0));
+        release(from + QPointF(20, 0));
+    }
+    QCOMPARE(item->width(), 90.0);
+    QCOMPARE(stack.count(), 1);
+    hover(QPointF(190, 140));
+    press(QPointF(190, 140));
+    drag(QPointF(200, 150));
+    release(QPointF(200, 150));
+    QCOMPARE(stack.count(), 2);
+    stack.undo();
+    QCOMPARE(item->width(), 90.0);
+    stack.undo();
+    QCOMPARE(placeOf(item), start);
+}
+
+void TestTools::wholePixelsAtAnyZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<Gesture>("gesture");
+    for (qreal zoom : { 1.2 * 1.2 * 1.2, 1.7, 0.6 }) {
+        const QByteArray name = QByteArray::number(zoom, 'g', 3);
+        QTest::addRow("draw at %s", name.constData()) << zoom << Gesture::Draw;
+        QTest::addRow("move at %s", name.constData()) << zoom << Gesture::MoveOne;
+        QTest::addRow("move several at %s", name.constData()) << zoom << Gesture::MoveSeveral;
+        QTest::addRow("resize at %s", name.constData()) << zoom << Gesture::Resize;
+        QTest::addRow("nudge at %s", name.constData()) << zoom << Gesture::Nudge;
+    }
+}
+
+// The pointer of a zoomed view sits between the picture's pixels; what is drawn, moved and
+// resized lands on whole ones, as the panel shows it and the device takes it.
+void TestTools::wholePixelsAtAnyZoom()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(Gesture, gesture);
+    view->scale(zoom, zoom);
+    QVERIFY(!isWhole(view->mapToScene(view->mapFromScene(QPointF(152, 137))).x()));
+    auto *a = addRect(QRect(0, 0, 50, 40), QPointF(100, 100), true);
+    auto *b = addRect(QRect(0, 0, 30, 30), QPointF(200, 150));
+    a->normalizeGeometry();
+    b->normalizeGeometry();
+    if (gesture != Gesture::Draw)
+        a->setSelected(true);
+    b->setSelected(gesture == Gesture::MoveSeveral);
+    const QList<QList<qreal>> before = { placeOf(a), placeOf(b) };
+
+    perform(gesture);
+    if (gesture != Gesture::Draw)
+        QVERIFY((QList<QList<qreal>> { placeOf(a), placeOf(b) }) != before);
+    else
+        QCOMPARE(scene->selectedItems().size(), 1);
+    QVERIFY(onWholePixels(scene));
+}
+
+void TestTools::shapeBetweenPixelsKeptUntilEdited_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<bool>("click"); // a click on the shape, changing nothing
+    QTest::newRow("clicked") << Gesture::MoveOne << true;
+    QTest::newRow("moved") << Gesture::MoveOne << false;
+    QTest::newRow("moved with others") << Gesture::MoveSeveral << false;
+    QTest::newRow("resized") << Gesture::Resize << false;
+    QTest::newRow("nudged") << Gesture::Nudge << false;
+}
+
+// A shape stored between pixels by an older version stays exactly as stored until the
+// user edits it; an edit puts it on whole pixels, and undo puts it back between them.
+void TestTools::shapeBetweenPixelsKeptUntilEdited()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(bool, click);
+    QUndoStack stack;
+    recordSceneChanges(scene, &stack, RecordedChanges::Shapes);
+    auto *a = addRect(QRect(0, 0, 50, 40), QPointF(100.3964, 100.1794));
+    a->setWidth(49.8923);
+    a->setHeight(39.72);
+    auto *b = addRect(QRect(0, 0, 30, 30), QPointF(200, 150));
+    a->setSelected(true);
+    b->setSelected(gesture == Gesture::MoveSeveral);
+    const QList<qreal> stored = placeOf(a);
+
+    if (click) {
+        press(QPointF(120, 120));
+        release(QPointF(120, 120));
+        QCOMPARE(placeOf(a), stored);
+        QCOMPARE(stack.count(), 0);
+        return;
+    }
+    perform(gesture);
+    QVERIFY(isWhole(a->pos().x()) && isWhole(a->pos().y()));
+    if (gesture == Gesture::Resize)
+        QVERIFY(onWholePixels(scene));
+    QCOMPARE(stack.count(), 1);
+    stack.undo();
+    QCOMPARE(placeOf(a), stored);
 }
 
 void TestTools::singleItemDropClamped_data()
@@ -467,7 +733,9 @@ void TestTools::hoverCursor()
     QCOMPARE(scene->tool(selection)->hoverHandle, onHandle);
 }
 
-void TestTools::resizeFromCornerUsesOneForZero()
+// The handle follows the pointer and the opposite corner stays where it is, on whole
+// pixels: the factors are those of the box, handle to opposite corner.
+void TestTools::resizeKeepsTheOppositeCorner()
 {
     auto *item = addRect(QRect(0, 0, 50, 40), QPointF(100, 100));
     item->setSelected(true);
@@ -477,23 +745,48 @@ void TestTools::resizeFromCornerUsesOneForZero()
     press(QPointF(150, 140));
     QCOMPARE(scene->toolState().selectMode, 3);
     QCOMPARE(scene->toolState().dragHandle, 5);
-    QCOMPARE(dynamic_cast<SelectTool *>(scene->tool(selection))->opposite, QPointF(1, 1));
+    QCOMPARE(dynamic_cast<SelectTool *>(scene->tool(selection))->opposite, QPointF(0, 0));
     drag(QPointF(200, 180));
     drag(QPointF(250, 220));
     release(QPointF(250, 220));
 
-    // Total factors since the press, about (1, 1): (150 - 1) / (50 - 1), (120 - 1) / (40 - 1).
     QCOMPARE(resized.count(), 2);
     QCOMPARE(resized.at(0).at(1).toInt(), 5);
-    QCOMPARE(pointArg(resized, 0, 2), QPointF(99.0 / 49, 79.0 / 39));
-    QCOMPARE(pointArg(resized, 1, 2), QPointF(149.0 / 49, 119.0 / 39));
-    QCOMPARE(item->width(), 50 * 149.0 / 49);
-    QCOMPARE(item->height(), 40 * 119.0 / 39);
-    // Ended by normalizeGeometry: the box starts at the item's origin again.
+    QCOMPARE(pointArg(resized, 0, 2), QPointF(2, 2));
+    QCOMPARE(pointArg(resized, 1, 2), QPointF(3, 3));
+    QCOMPARE(item->width(), 150.0);
+    QCOMPARE(item->height(), 120.0);
     QCOMPARE(item->localRect().topLeft(), QPointF(0, 0));
-    QCOMPARE(item->pos(), QPointF(101 - 149.0 / 49, 101 - 119.0 / 39));
+    QCOMPARE(item->pos(), QPointF(100, 100));
     QCOMPARE(scene->toolState().selectMode, 0);
     QCOMPARE(scene->toolState().dragHandle, 0);
+}
+
+// Factors that do not divide evenly still leave the dragged edge on the pixel it was
+// dragged to, not a hair before it (the written files would truncate to the pixel before).
+void TestTools::resizeEndsOnWholePixels_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("dx");
+    QTest::newRow("44 grows by 5") << 44 << 5;
+    QTest::newRow("45 shrinks by 2") << 45 << -2;
+    QTest::newRow("41 grows by 8") << 41 << 8;
+}
+
+void TestTools::resizeEndsOnWholePixels()
+{
+    QFETCH(int, width);
+    QFETCH(int, dx);
+    auto *item = addRect(QRect(0, 0, width, 30), QPointF(100, 100));
+    item->normalizeGeometry();
+    item->setSelected(true);
+    const QPointF handle(100 + width, 115);
+    hover(handle);
+    press(handle);
+    drag(handle + QPointF(dx, 0));
+    release(handle + QPointF(dx, 0));
+    QVERIFY2(item->width() == width + dx, qPrintable(QString::number(item->width(), 'g', 17)));
+    QVERIFY(item->pos() == QPointF(100, 100));
 }
 
 void TestTools::clickOnBoxHandleChangesNothing()

@@ -19,6 +19,14 @@
 
 namespace {
 
+QStringList stepTexts(const QUndoStack *stack)
+{
+    QStringList texts;
+    for (int i = 0; i < stack->count(); ++i)
+        texts.append(stack->command(i)->text());
+    return texts;
+}
+
 QStringList s_messages;
 
 void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
@@ -45,6 +53,8 @@ private slots:
     void panelShowsStoredRecord_data();
     void panelShowsStoredRecord();
     void drawingStaysQuiet();
+    void stepsInTheUsersWords();
+    void zoomedDrawingOnWholePixels();
 
 private:
     // A project with one large page shown at its own size, scrolled to its top-left corner.
@@ -230,6 +240,52 @@ void TestTouchCanvas::drawingStaysQuiet()
     view()->viewport()->repaint();
     qInstallMessageHandler(previous);
     QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join('\n')));
+}
+
+// Drawing an area is one step, and every step is named in the language the tool shows:
+// the language command switches the words of later steps too.
+void TestTouchCanvas::stepsInTheUsersWords()
+{
+    openLargePage();
+    PageScene *scene = m_window->currentScene();
+    drawArea(QPointF(40, 40), QPointF(120, 100));
+    dragOnViewport(view(), Qt::LeftButton, at(QPointF(60, 60)), at(QPointF(80, 70)));
+    QCOMPARE(stepTexts(m_window->undoStack()),
+        QStringList({ QStringLiteral("Add touch area"), QStringLiteral("Move") }));
+
+    m_window->switchLanguage();
+    drawArea(QPointF(300, 300), QPointF(350, 340));
+    const QRectF drawn = scene->selectedItems().value(0)->sceneBoundingRect();
+    m_window->actionDelete->trigger();
+    const QStringList texts = stepTexts(m_window->undoStack());
+    m_window->switchLanguage();
+    QCOMPARE(texts.mid(2), QStringList({ QStringLiteral("添加触控区"), QStringLiteral("删除") }));
+
+    // Undo takes a drawn area away in one step, redo brings it back as drawn.
+    m_window->undoStack()->undo();
+    m_window->undoStack()->undo();
+    QCOMPARE(topLevelShapes(scene).size(), 1);
+    m_window->undoStack()->redo();
+    QCOMPARE(topLevelShapes(scene).size(), 2);
+    QCOMPARE(drawn, QRectF(301, 301, 49, 39));
+    QVERIFY(scene->itemAt(QPointF(320, 320), QTransform())->sceneBoundingRect() == drawn);
+}
+
+// Zoomed in, the pointer is between the page's pixels; the area drawn is on whole ones,
+// as the panel shows it.
+void TestTouchCanvas::zoomedDrawingOnWholePixels()
+{
+    openLargePage();
+    sendWheel(view(), QPoint(60, 60), 3, Qt::ControlModifier);
+    scrollToTopLeft(view());
+    drawArea(QPointF(40.3, 40.6), QPointF(120.7, 100.2));
+    const auto *area
+        = dynamic_cast<const GraphicsRectItem *>(topLevelShapes(m_window->currentScene()).value(0));
+    QVERIFY(area);
+    for (qreal value : { area->pos().x(), area->pos().y(), area->width(), area->height() })
+        QVERIFY2(std::trunc(value) == value, qPrintable(QString::number(value, 'g', 17)));
+    QCOMPARE(m_window->txt_x->text(), QString::number(area->pos().x()));
+    QCOMPARE(m_window->txt_w->text(), QString::number(area->width()));
 }
 
 QTEST_MAIN(TestTouchCanvas)

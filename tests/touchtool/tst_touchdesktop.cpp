@@ -95,6 +95,8 @@ private slots:
     void shortcutsAndTooltips();
     void tooltipsFollowLanguage();
     void keysReachCommands();
+    void redoKeys_data();
+    void redoKeys();
     void keysLeaveTypingToFields();
     void previewKeysStartPreviewWithHint_data();
     void previewKeysStartPreviewWithHint();
@@ -253,6 +255,29 @@ void TestTouchDesktop::keysReachCommands()
     QCOMPARE(m_prompt->messages.first().title, QStringLiteral("generate hmi config file"));
     QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!m_window->isModified());
+}
+
+void TestTouchDesktop::redoKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    // The guide names Ctrl+Y; other desktops use Ctrl+Shift+Z.
+    QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+void TestTouchDesktop::redoKeys()
+{
+    QFETCH(QKeySequence, keys);
+    openProjectWithAreas();
+    activate();
+    QWidget *view = m_window->graphicsView->viewport();
+    m_areas[0]->setSelected(true);
+    m_window->actionDelete->trigger();
+    m_window->undoStack()->undo();
+    m_window->updateActions();
+    QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 3);
+    QTest::keySequence(view, keys);
+    QCOMPARE(topLevelShapes(m_window->currentScene()).size(), 2);
 }
 
 void TestTouchDesktop::keysLeaveTypingToFields()

@@ -34,6 +34,14 @@ QList<GraphicsRectItem *> characters(QGraphicsScene *scene)
     return list;
 }
 
+QStringList listTexts(const QAbstractItemModel *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts.append(list->index(row, 0).data().toString());
+    return texts;
+}
+
 QStringList s_messages;
 
 void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
@@ -64,6 +72,7 @@ private slots:
     void panelShowsStoredValues_data();
     void panelShowsStoredValues();
     void undoListSpeaksChinese();
+    void undoListSpeaksEnglish();
     void undoListShowsWholeStep();
     void drawingStaysQuiet();
 
@@ -306,21 +315,47 @@ void TestZafCanvas::panelShowsStoredValues()
         QCOMPARE(m_window->spinX->value(), 40);
 }
 
+// Each gesture is one step in the list, named in the user's words.
 void TestZafCanvas::undoListSpeaksChinese()
 {
     openLargePicture();
     QAbstractItemModel *list = m_window->undoView->model();
     QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("<空>"));
     drawRectangle(QPointF(35, 35), QPointF(144, 144));
-    // The drag sizes the new box, then the box is added.
-    QCOMPARE(list->rowCount(), 3);
-    QVERIFY(list->index(1, 0).data().toString().startsWith(QStringLiteral(" 连续缩放")));
-    QCOMPARE(list->index(2, 0).data().toString(), QStringLiteral("重做添加 位于 (36, 36) 的图形"));
-    m_window->undoStack()->undo();
-    m_window->undoStack()->undo();
-    QCOMPARE(list->index(2, 0).data().toString(), QStringLiteral("撤销添加 位于 (36, 36) 的图形"));
-    QCOMPARE(list->index(1, 0).data().toString(),
-        QStringLiteral("撤销缩放     0.01,    0.01，控制点：5"));
+    dragOnViewport(view(), Qt::LeftButton, at(QPointF(80, 80)), at(QPointF(100, 90)));
+    dragOnViewport(view(), Qt::LeftButton, at(QPointF(164, 154)), at(QPointF(180, 170)));
+    m_window->actionCopy->trigger();
+    m_window->actionPaste->trigger();
+    m_window->actionDelete->trigger();
+    const QStringList steps
+        = { QStringLiteral("<空>"), QStringLiteral("添加字符"), QStringLiteral("移动"),
+              QStringLiteral("调整大小"), QStringLiteral("粘贴"), QStringLiteral("删除") };
+    QCOMPARE(listTexts(list), steps);
+    // Undoing the drawing takes the character away in one step.
+    for (int i = 0; i < 5; ++i)
+        m_window->undoStack()->undo();
+    QCOMPARE(characters(m_window->currentScene()).size(), 0);
+    QCOMPARE(listTexts(list), steps);
+}
+
+// In English the steps read in English: the program then carries no drawing catalogue.
+void TestZafCanvas::undoListSpeaksEnglish()
+{
+    QCoreApplication::removeTranslator(&m_drawingChinese);
+    QTranslator english;
+    QVERIFY(loadCatalogue(&english, 1, zafCatalogue));
+    QCoreApplication::installTranslator(&english);
+    m_window.reset(new MainWindow(nullptr, false));
+    openLargePicture();
+    drawRectangle(QPointF(35, 35), QPointF(144, 144));
+    dragOnViewport(view(), Qt::LeftButton, at(QPointF(80, 80)), at(QPointF(100, 90)));
+    m_window->actionDelete->trigger();
+    const QStringList texts = listTexts(m_window->undoView->model());
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::installTranslator(&m_drawingChinese);
+    QCOMPARE(texts.mid(1),
+        QStringList(
+            { QStringLiteral("Add character"), QStringLiteral("Move"), QStringLiteral("Delete") }));
 }
 
 void TestZafCanvas::undoListShowsWholeStep()
@@ -328,12 +363,14 @@ void TestZafCanvas::undoListShowsWholeStep()
     openLargePicture();
     addChar(m_window->currentScene(), QRect(40, 40, 60, 50), 0x41)->setSelected(true);
     dragOnViewport(view(), Qt::LeftButton, at(QPointF(100, 90)), at(QPointF(149, 129)));
-    m_window->undoView->setFixedWidth(120);
-    QCoreApplication::processEvents();
     QUndoView *undoView = m_window->undoView;
     const QModelIndex step = undoView->model()->index(1, 0);
     const QString text = step.data().toString();
-    QVERIFY2(text.startsWith(QStringLiteral(" 连续缩放")), qPrintable(text));
+    QCOMPARE(text, QStringLiteral("调整大小"));
+    // Narrower than the step's name.
+    undoView->setFixedWidth(
+        undoView->fontMetrics().horizontalAdvance(text) * 2 / 3 + 2 * undoView->frameWidth());
+    QCoreApplication::processEvents();
 
     const QRect shown = undoView->visualRect(step);
     const QRect needed = undoView->fontMetrics().boundingRect(

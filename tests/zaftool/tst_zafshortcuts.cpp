@@ -142,6 +142,10 @@ void TestZafShortcuts::keysActInTheCanvas_data()
     QTest::newRow("select all") << QKeySequence(QKeySequence::SelectAll) << "all selected";
     QTest::newRow("delete") << QKeySequence(QKeySequence::Delete) << "deleted";
     QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "undone";
+    // The guide names Ctrl+Y; other desktops use Ctrl+Shift+Z.
+    QTest::newRow("redo with Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y) << "redone";
+    QTest::newRow("redo with Ctrl+Shift+Z")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << "redone";
     QTest::newRow("zoom in") << QKeySequence(QKeySequence::ZoomIn) << "zoomed in";
     QTest::newRow("zoom in without shift") << QKeySequence(Qt::CTRL | Qt::Key_Equal) << "zoomed in";
     QTest::newRow("save as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "saved as";
@@ -160,8 +164,10 @@ void TestZafShortcuts::keysActInTheCanvas()
     const QList<GraphicsRectItem *> items = characters(scene);
     characterFields(items[1])->asc = 1;
     items[0]->setSelected(true);
-    if (effect == "undone")
+    if (effect == "undone" || effect == "redone")
         m_window->actionDelete->trigger();
+    if (effect == "redone")
+        m_window->undoStack()->undo();
     DrawView *view = m_window->graphicsView;
     const qreal scale = view->transform().m11();
     m_p->prompt.messages.clear();
@@ -179,6 +185,8 @@ void TestZafShortcuts::keysActInTheCanvas()
         QCOMPARE(characters(scene).size(), 1);
     } else if (effect == "undone") {
         QCOMPARE(characters(scene).size(), 2);
+    } else if (effect == "redone") {
+        QCOMPARE(characters(scene).size(), 1);
     } else if (effect == "zoomed in") {
         QVERIFY(qFuzzyCompare(view->transform().m11(), scale * 1.2));
     } else if (effect == "zoomed out") {

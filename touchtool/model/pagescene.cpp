@@ -16,6 +16,7 @@ SceneOptions pageSceneOptions()
     SceneOptions options;
     options.shapes = &touchShapes();
     options.pressSelectsShape = true;
+    options.noun = ShapeNoun::TouchArea;
     return options;
 }
 

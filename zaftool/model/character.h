@@ -98,6 +98,21 @@ public:
     // The rotation centre when the geometry was last captured; a resize maps it along.
     QPointF savedCentre() const { return m_savedCentre; }
 
+    // A resize moves the rotation centre; undo puts it back with the box.
+    QVector<qreal> toolGeometry() const override
+    {
+        return { rc_x, rc_y, m_savedCentre.x(), m_savedCentre.y() };
+    }
+
+    void restoreToolGeometry(const QVector<qreal> &values) override
+    {
+        if (values.size() != 4)
+            return;
+        rc_x = values[0];
+        rc_y = values[1];
+        m_savedCentre = QPointF(values[2], values[3]);
+    }
+
 protected:
     void boxStretched(const QTransform &transform) override
     {

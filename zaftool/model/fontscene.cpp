@@ -34,6 +34,7 @@ SceneOptions fontSceneOptions()
     options.shapes = &characterShapes();
     options.rotationPointTool = true;
     options.doubleClickEditsShape = true;
+    options.noun = ShapeNoun::Character;
     return options;
 }
 
