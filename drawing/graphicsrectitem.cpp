@@ -78,6 +78,10 @@ void GraphicsRectItem::controlTo(int dir, const QPointF &scenePos)
 
 void GraphicsRectItem::stretchBy(int dir, double sx, double sy, const QPointF &origin)
 {
+    // The first step of a resize takes what was set since the box was captured (a rotation
+    // centre placed or typed) along; later steps map what the first one found.
+    if (m_localRect == m_initialRect)
+        boxCaptured();
     const QTransform transform = stretchTransform(dir, sx, sy, origin);
     prepareGeometryChange();
     m_originMark = origin;

@@ -1815,7 +1815,7 @@ void TestItems::blueCrossFollowsOriginMark()
     scene.addItem(item);
     item->setPos(150, 100);
 #ifdef WITH_CHARACTER_SHAPES
-    // The resize maps the captured centre, not the current fields.
+    // A centre placed after the box was captured goes along with the resize.
     fieldsOf(item)->rc_x = 80;
     fieldsOf(item)->rc_y = 40;
 #endif
@@ -1829,11 +1829,12 @@ void TestItems::blueCrossFollowsOriginMark()
     QVERIFY(!colourNear(image, 145, 100, Qt::blue));
     QVERIFY(!colourNear(image, 106, 80, Qt::blue));
 #ifdef WITH_CHARACTER_SHAPES
-    COMPARE_CLOSE(QPointF(fieldsOf(item)->rc_x, fieldsOf(item)->rc_y), QPointF(30, 15));
-    // Red at scene (180, 115).
-    QVERIFY(colourNear(image, 176, 115, Qt::red));
-    QVERIFY(colourNear(image, 180, 111, Qt::red));
-    QVERIFY(!colourNear(image, 230, 140, Qt::red));
+    // (80, 40) stretched by 1.4 from (100, 50).
+    COMPARE_CLOSE(QPointF(fieldsOf(item)->rc_x, fieldsOf(item)->rc_y), QPointF(72, 36));
+    // Red at scene (222, 136), not where the centre captured before would have gone.
+    QVERIFY(colourNear(image, 218, 136, Qt::red));
+    QVERIFY(colourNear(image, 222, 132, Qt::red));
+    QVERIFY(!colourNear(image, 176, 115, Qt::red));
 #endif
 }
 
