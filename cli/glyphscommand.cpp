@@ -222,12 +222,17 @@ int addToProject(
         printError(command, QStringLiteral("'%1': %2").arg(project, prepared.error));
         return ExitRefused;
     }
-    addPreparedIconFontImage(&images, prepared, sheet,
-        [](int number, const QFileInfo &picture) { return newFontScene(number, 1, 32, picture); });
+    const auto document = [&] {
+        addPreparedIconFontImage(
+            &images, prepared, sheet, [](int number, const QFileInfo &picture) {
+                return newFontScene(number, 1, 32, picture);
+            });
+        return zafProjectDocument(images);
+    };
     const ProjectAddition::Files files = { prepared.picturePath, prepared.conversion.loop.jpeg,
         folders.temporaryBmp(), prepared.conversion.bmp };
     QString warning;
-    if (!addition.commit(existed, read, zafProjectDocument(images), files, &error, &warning)) {
+    if (!addition.commit(existed, read, document, files, &error, &warning)) {
         printError(command, error);
         return ExitRefused;
     }

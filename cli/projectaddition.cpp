@@ -117,8 +117,9 @@ QStringList ProjectAddition::removeLeftovers(const FontImageList &images)
     return removed;
 }
 
-bool ProjectAddition::commit(bool existed, const QByteArray &read, const QByteArray &document,
-    const Files &files, QString *error, QString *warning)
+bool ProjectAddition::commit(bool existed, const QByteArray &read,
+    const std::function<QByteArray()> &document, const Files &files, QString *error,
+    QString *warning)
 {
     const QString mark = QStringLiteral(".lumo-") + token();
     const QString projectTemp = m_project + mark;
@@ -163,7 +164,7 @@ bool ProjectAddition::commit(bool existed, const QByteArray &read, const QByteAr
         m_stopped->add(files.picture);
     }
     notes += pictureLine + files.picture.toUtf8() + '\n';
-    if (!writeNotes(journal, notes, &reason) || !writeNewFile(projectTemp, document, &reason))
+    if (!writeNotes(journal, notes, &reason) || !writeNewFile(projectTemp, document(), &reason))
         return fail(reason);
     if (!unchanged(m_project, existed, read))
         return fail(QStringLiteral("'%1' was changed by another program while lumo was adding "

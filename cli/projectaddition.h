@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QByteArray>
@@ -32,10 +33,11 @@ public:
     // their names. Call it with the lock held and the project as it is on disk.
     QStringList removeLeftovers(const FontImageList &images);
 
-    // Stores the picture, replaces the project file with `document` and writes the
-    // intermediate BMP. `read` is the project file as it was read (absent: `existed` false).
-    // On failure nothing of the user's has changed and `error` says why. `warning` is set
-    // when the addition was made but the intermediate BMP could not be written.
+    // Stores the picture, replaces the project file with what `document` gives once the
+    // picture is stored (the scene takes its size from it), and writes the intermediate BMP. `read`
+    // is the project file as it was read (absent: `existed` false). On failure nothing of the
+    // user's has changed and `error` says why. `warning` is set when the addition was made but the
+    // intermediate BMP could not be written.
     struct Files
     {
         QString picture;
@@ -43,7 +45,7 @@ public:
         QString bmp;
         QByteArray bmpBytes;
     };
-    bool commit(bool existed, const QByteArray &read, const QByteArray &document,
+    bool commit(bool existed, const QByteArray &read, const std::function<QByteArray()> &document,
         const Files &files, QString *error, QString *warning);
 
 private:

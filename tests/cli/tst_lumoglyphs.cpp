@@ -30,27 +30,28 @@ const char homeSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 
 const char dotSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
                       "<circle cx='5' cy='10' r='4' fill='red'/></svg>";
 
-// A small .svgz that inflates to `size` bytes of nothing but zeros.
+// A small .svgz that inflates to an SVG start tag and `size` bytes of spaces after it.
 QByteArray gzipBomb(qint64 size)
 {
     z_stream stream = {};
     deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    const QByteArray zeros(1024 * 1024, '\0');
     QByteArray packed;
     QByteArray out(64 * 1024, '\0');
-    for (qint64 left = size; left >= 0; left -= zeros.size()) {
-        const bool last = left <= zeros.size();
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
-        stream.avail_in = uInt(last ? left : zeros.size());
+    const auto feed = [&](const QByteArray &bytes, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+        stream.avail_in = uInt(bytes.size());
         do {
             stream.next_out = reinterpret_cast<Bytef *>(out.data());
             stream.avail_out = uInt(out.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            deflate(&stream, flush);
             packed.append(out.constData(), out.size() - int(stream.avail_out));
         } while (stream.avail_out == 0);
-        if (last)
-            break;
-    }
+    };
+    feed("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>", Z_NO_FLUSH);
+    const QByteArray spaces(1024 * 1024, ' ');
+    for (qint64 left = size; left > 0; left -= spaces.size())
+        feed(spaces.left(int(qMin<qint64>(left, spaces.size()))), Z_NO_FLUSH);
+    feed("</svg>", Z_FINISH);
     deflateEnd(&stream);
     return packed;
 }
@@ -303,6 +304,8 @@ void TestLumoGlyphs::svgIconsKeyedByName()
         = run({ "glyphs", "--svg", "@out/svg", "--size", "48", "--add-to", "@out/p/lumo.prozaf" });
     QCOMPARE(glyphs.exitCode, 0);
     QCOMPARE(glyphs.out, QByteArray("0\n41 - 0 0 48 48\n42 - 48 0 48 48\n"));
+    // The canvas is the picture's size, as every added picture's is.
+    QVERIFY(fileBytes(path("p/lumo.prozaf")).contains("<canvas width=\"96\" height=\"48\""));
     QCOMPARE(run({ "zaf", "@out/p/lumo.prozaf", "-o", "@out/x.ZAF" }).exitCode, 0);
     QCOMPARE(dumpedCharacters(run({ "dump", "@out/x.ZAF" }).out),
         QStringList({ "41 0 0 48 48", "42 48 0 48 48" }));
