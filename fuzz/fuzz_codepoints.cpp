@@ -19,11 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (codePoints.isEmpty() || codePoints.size() > 0x110000)
         std::abort();
+    // Written back as runs ("0x41-0x5A"), as a person would: a list may name every code
+    // point there is.
     QStringList written;
-    for (uint codePoint : codePoints) {
-        if (codePoint > 0x10FFFF)
+    for (int i = 0; i < codePoints.size();) {
+        int end = i + 1;
+        while (end < codePoints.size() && codePoints[end] == codePoints[end - 1] + 1
+            && end - i <= 0x10000)
+            ++end;
+        if (codePoints[end - 1] > 0x10FFFF)
             std::abort();
-        written.append(codePointText(codePoint));
+        written.append(
+            codePointText(codePoints[i]) + QLatin1Char('-') + codePointText(codePoints[end - 1]));
+        i = end;
     }
     QVector<uint> again;
     if (!parseCodePoints(written.join(QStringLiteral(", ")), &again, &error) || again != codePoints)
