@@ -52,11 +52,12 @@ bool writeNotes(const QString &journal, const QByteArray &notes, QString *error)
     return writeNewFile(next, notes, error) && replaceFile(next, journal, error);
 }
 
-// A project file that is a link is changed where it lies; the link stays.
+// A project file that is a link is changed where it lies; the link stays. The path is
+// absolute: the notes of a stopped run are read by runs started elsewhere.
 QString projectTarget(const QString &projectFile)
 {
     const QFileInfo file(projectFile);
-    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : projectFile;
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
 }
 
 } // namespace
@@ -86,10 +87,14 @@ bool ProjectAddition::lock(QString *error)
                 return true;
             }
         }
+        if (!m_lock.heldByAnother())
+            break;
         QThread::msleep(lockPoll);
     }
-    *error = QStringLiteral("'%1' is being changed by %2; try again when it has finished")
-                 .arg(m_project, holder);
+    *error = m_lock.heldByAnother()
+        ? QStringLiteral("'%1' is being changed by %2; try again when it has finished")
+              .arg(m_project, holder)
+        : QStringLiteral("cannot lock '%1': %2").arg(m_project, holder);
     return false;
 }
 

@@ -18,6 +18,8 @@ public:
     // (a process id, or the reason the lock could not be made).
     bool lock(int milliseconds, QString *holder);
     void unlock() { m_lock.unlock(); }
+    // After a failed lock(): whether another program holds it (else it could not be made).
+    bool heldByAnother() const { return m_lock.error() == QLockFile::LockFailedError; }
 
     // The lock's file, and beside it other files kept for this project by the programs that
     // change it (`suffix` names one, as "additions").

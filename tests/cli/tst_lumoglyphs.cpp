@@ -137,6 +137,7 @@ private slots:
     void nothingOfTheUsersTouchedWhenTheProjectCannotBeWritten();
     void refusedBeyond1020FontImages();
     void additionsAtOnceBothKept();
+    void refusedWithoutALock();
     void stoppedByTermLeavesNothing_data();
     void stoppedByTermLeavesNothing();
     void killedRunClearedByTheNext_data();
@@ -530,6 +531,20 @@ void TestLumoGlyphs::additionsAtOnceBothKept()
         QStringList({ "images/0.jpg", "images/1.jpg" }));
     QCOMPARE(run({ "zaf", "@out/p/lumo.prozaf", "-o", "@out/x.ZAF" }).exitCode, 0);
     QVERIFY(run({ "dump", "@out/x.ZAF" }).out.contains("header.fonts 2"));
+}
+
+// Where no lock can be made, nothing is added, at once: no waiting for a lock no one holds.
+void TestLumoGlyphs::refusedWithoutALock()
+{
+    // Not even root makes a file in an immutable folder.
+    if (QProcess::execute("chattr", { "+i", path("tmp") }) != 0)
+        QSKIP("the file system cannot make a folder immutable");
+    const ProgramRun refused = run({ "glyphs", "--svg", "@out/svg/41-home.svg", "--size", "16",
+        "--add-to", "@out/p/lumo.prozaf" });
+    QProcess::execute("chattr", { "-i", path("tmp") });
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("cannot lock '"), refused.err.constData());
+    QVERIFY(!QFileInfo::exists(path("p")));
 }
 
 void TestLumoGlyphs::stoppedByTermLeavesNothing_data()
