@@ -30,7 +30,9 @@ void addOptions(QCommandLineParser *parser)
         "with its key and its rotation centre in the middle. The picture is stored as every "
         "added picture is, under the next free font number. Code points the font lacks are "
         "reported and skipped. More than 256 characters, keys beyond FF or keys that "
-        "collide are refused, and nothing is written then. Prints the font number, then one "
+        "collide are refused, and nothing is written then; so is a font or SVG file that does "
+        "not load whole. The picture takes a name no file uses, and additions to one project "
+        "wait for each other. Prints the font number, then one "
         "line 'key codepoint x y w h' per character (codepoint '-' for an SVG icon)."));
     parser->addOptions({
         { QStringLiteral("font"), QStringLiteral("The icon font (TTF, OTF, WOFF)."),
