@@ -1,5 +1,6 @@
 #include "projectaddition.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@ constexpr int lockPoll = 50;
 
 const char unfinishedLine[] = "unfinished ";
 const char pictureLine[] = "picture ";
+
+QByteArray fingerprint(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
 
 QString token()
 {
@@ -107,15 +113,21 @@ QStringList ProjectAddition::removeLeftovers(const FontImageList &images)
         return {};
     QStringList removed;
     for (const QByteArray &line : notes.split('\n')) {
-        const bool unfinished = line.startsWith(unfinishedLine);
-        const bool picture = line.startsWith(pictureLine);
-        const QString file
-            = QString::fromUtf8(line.mid(int(qstrlen(unfinished ? unfinishedLine : pictureLine))));
-        if (!(unfinished || picture) || !QFileInfo::exists(file))
-            continue;
-        if (picture && pictureInUse(images, file))
-            continue;
-        if (QFile::remove(file))
+        QString file;
+        if (line.startsWith(unfinishedLine)) {
+            file = QString::fromUtf8(line.mid(int(qstrlen(unfinishedLine))));
+        } else if (line.startsWith(pictureLine)) {
+            // "picture SHA1 PATH": the picture is the run's only when its bytes are the ones
+            // it noted, and the project did not take it.
+            const QByteArray rest = line.mid(int(qstrlen(pictureLine)));
+            const int space = rest.indexOf(' ');
+            file = QString::fromUtf8(rest.mid(space + 1));
+            QByteArray bytes;
+            if (space < 0 || pictureInUse(images, file) || !readWholeFile(file, &bytes, &error)
+                || fingerprint(bytes) != rest.left(space))
+                continue;
+        }
+        if (!file.isEmpty() && QFileInfo::exists(file) && QFile::remove(file))
             removed.append(file);
     }
     QFile::remove(journal);
@@ -131,9 +143,11 @@ bool ProjectAddition::commit(bool existed, const QByteArray &read,
     const QString pictureTemp = files.picture + mark;
     const QString bmpTemp = files.bmp + mark;
     const QString journal = m_lock.stateFile(QStringLiteral("additions"));
+    // All noted before anything is made: a run killed at any moment is found out.
     QByteArray notes;
     for (const QString &file : { projectTemp, pictureTemp, bmpTemp })
         notes += unfinishedLine + file.toUtf8() + '\n';
+    notes += pictureLine + fingerprint(files.jpeg) + ' ' + files.picture.toUtf8() + '\n';
     {
         const SignalsHeld held;
         for (const QString &file :
@@ -168,8 +182,7 @@ bool ProjectAddition::commit(bool existed, const QByteArray &read,
         pictureMade = true;
         m_stopped->add(files.picture);
     }
-    notes += pictureLine + files.picture.toUtf8() + '\n';
-    if (!writeNotes(journal, notes, &reason) || !writeNewFile(projectTemp, document(), &reason))
+    if (!writeNewFile(projectTemp, document(), &reason))
         return fail(reason);
     if (!unchanged(m_project, existed, read))
         return fail(QStringLiteral("'%1' was changed by another program while lumo was adding "
