@@ -12,6 +12,7 @@
 #include "filebytes.h"
 #include "iconfontimage.h"
 #include "iconsheet.h"
+#include "projectaddition.h"
 #include "zafproject.h"
 #include "zafprojectload.h"
 
@@ -29,7 +30,9 @@ void addOptions(QCommandLineParser *parser)
         "with its key and its rotation centre in the middle. The picture is stored as every "
         "added picture is, under the next free font number. Code points the font lacks are "
         "reported and skipped. More than 256 characters, keys beyond FF or keys that "
-        "collide are refused, and nothing is written then. Prints the font number, then one "
+        "collide are refused, and nothing is written then; so is a font or SVG file that does "
+        "not load whole. The picture takes a name no file uses, and additions to one project "
+        "wait for each other. Prints the font number, then one "
         "line 'key codepoint x y w h' per character (codepoint '-' for an SVG icon)."));
     parser->addOptions({
         { QStringLiteral("font"), QStringLiteral("The icon font (TTF, OTF, WOFF)."),
@@ -182,37 +185,62 @@ void printCharacters(int number, const IconSheet &sheet)
     }
 }
 
+// The project as it is on disk: `read` holds its bytes, `existed` whether there is one.
+int readProject(const QString &command, const QString &project, FontImageList *images,
+    bool *existed, QByteArray *read)
+{
+    *existed = QFileInfo::exists(project);
+    if (!*existed)
+        return -1;
+    QString error;
+    if (!readWholeFile(project, read, &error)) {
+        printError(command, QStringLiteral("cannot read '%1': %2").arg(project, error));
+        return ExitRefused;
+    }
+    return loadZafProject(command, project, images);
+}
+
 // `images` is the caller's, so that its scenes are deleted after the event loop ran.
 int addToProject(
     const QString &command, const QString &project, const IconSheet &sheet, FontImageList &images)
 {
-    const QFileInfo projectInfo(project);
-    if (projectInfo.exists()) {
-        if (const int status = loadZafProject(command, project, &images); status >= 0)
-            return status;
-    } else if (!QDir().mkpath(projectInfo.absolutePath())) {
-        printError(command, QStringLiteral("cannot make the folder of '%1'").arg(project));
-        return ExitRefused;
-    }
-    const GlyphFolders folders = GlyphFolders::forProject(projectInfo.absolutePath());
-    if (!QDir().mkpath(folders.imagePath)) {
-        printError(command, QStringLiteral("cannot make the folder '%1'").arg(folders.imagePath));
-        return ExitRefused;
-    }
-    const IconFontImage added = addIconFontImage(&images, folders, sheet,
-        [](int number, const QFileInfo &picture) { return newFontScene(number, 1, 32, picture); });
-    if (added.number < 0) {
-        printError(command, QStringLiteral("'%1': %2").arg(project, added.error));
-        return ExitRefused;
-    }
+    ProjectAddition addition(project);
     QString error;
-    if (!writeWholeFile(project, zafProjectDocument(images, projectInfo.absolutePath()), &error)) {
-        // The project does not know the picture: it goes again.
-        QFile::remove(images.at(added.number)->file.absoluteFilePath());
-        printError(command, QStringLiteral("cannot write '%1': %2").arg(project, error));
+    if (!addition.lock(&error)) {
+        printError(command, error);
         return ExitRefused;
     }
-    printCharacters(added.number, sheet);
+    bool existed = false;
+    QByteArray read;
+    if (const int status = readProject(command, project, &images, &existed, &read); status >= 0)
+        return status;
+    for (const QString &file : addition.removeLeftovers(images))
+        printError(command,
+            QStringLiteral("warning: removed '%1', left by an addition that was stopped")
+                .arg(file));
+    const GlyphFolders folders = GlyphFolders::forProject(QFileInfo(project).absolutePath());
+    const PreparedIconFontImage prepared = prepareIconFontImage(images, folders, sheet);
+    if (!prepared.ok()) {
+        printError(command, QStringLiteral("'%1': %2").arg(project, prepared.error));
+        return ExitRefused;
+    }
+    const auto document = [&] {
+        addPreparedIconFontImage(
+            &images, prepared, sheet, [](int number, const QFileInfo &picture) {
+                return newFontScene(number, 1, 32, picture);
+            });
+        return zafProjectDocument(images, QFileInfo(project).absolutePath());
+    };
+    const ProjectAddition::Files files = { prepared.picturePath, prepared.conversion.loop.jpeg,
+        folders.temporaryBmp(), prepared.conversion.bmp };
+    QString warning;
+    if (!addition.commit(existed, read, document, files, &error, &warning)) {
+        printError(command, error);
+        return ExitRefused;
+    }
+    if (!warning.isEmpty())
+        printError(command, QStringLiteral("warning: %1").arg(warning));
+    printCharacters(prepared.number, sheet);
     return ExitOk;
 }
 

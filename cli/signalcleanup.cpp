@@ -1,5 +1,6 @@
 #include "signalcleanup.h"
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -21,9 +22,21 @@ extern "C" void removeAndEnd(int signal)
 {
     for (const std::string &file : removedFiles)
         ::unlink(file.c_str());
-    ::rmdir(removedFolder.c_str());
+    if (!removedFolder.empty())
+        ::rmdir(removedFolder.c_str());
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+void installHandlers()
+{
+    struct sigaction action = {};
+    action.sa_handler = removeAndEnd;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaction(SIGTERM, &action, &previousTerm);
+    sigaction(SIGINT, &action, &previousInt);
 }
 
 } // namespace
@@ -35,13 +48,42 @@ RemovedOnSignal::RemovedOnSignal(const QString &folder, const QStringList &fileN
     removedFiles.clear();
     for (const QString &name : fileNames)
         removedFiles.push_back((folderName + '/' + QFile::encodeName(name)).toStdString());
-    struct sigaction action = {};
-    action.sa_handler = removeAndEnd;
-    sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaction(SIGTERM, &action, &previousTerm);
-    sigaction(SIGINT, &action, &previousInt);
+    installHandlers();
+}
+
+RemovedOnSignal::RemovedOnSignal(const QStringList &files)
+{
+    removedFolder.clear();
+    removedFiles.clear();
+    for (const QString &file : files)
+        removedFiles.push_back(QFile::encodeName(file).toStdString());
+    installHandlers();
+}
+
+void RemovedOnSignal::add(const QString &file)
+{
+    removedFiles.push_back(QFile::encodeName(file).toStdString());
+}
+
+void RemovedOnSignal::keep(const QString &file)
+{
+    const std::string kept = QFile::encodeName(file).toStdString();
+    removedFiles.erase(
+        std::remove(removedFiles.begin(), removedFiles.end(), kept), removedFiles.end());
+}
+
+SignalsHeld::SignalsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGINT);
+    sigprocmask(SIG_BLOCK, &held, &m_previous);
+}
+
+SignalsHeld::~SignalsHeld()
+{
+    sigprocmask(SIG_SETMASK, &m_previous, nullptr);
 }
 
 RemovedOnSignal::~RemovedOnSignal()

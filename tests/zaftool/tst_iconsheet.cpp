@@ -5,9 +5,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "damagedfonts.h"
 #include "drawnfaceraster.h"
 #include "glyphraster.h"
 #include "iconsheet.h"
+#include "qtremarks.h"
+#include "svgicon.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -17,12 +22,32 @@ const QString material = QStringLiteral(
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
 const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 QByteArray fileBytes(const QString &file)
 {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
+
+// `bytes` packed as an .svgz file is: gzip data.
+QByteArray gzipped(const QByteArray &bytes)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&stream, uLong(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+const QByteArray homeSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
+                           "<path d='M12 3l9 8h-3v9h-5v-6h-2v6H6v-9H3z' fill='#ff0000'/></svg>";
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 
 // One glyph as the font renders it alone in `box` of a picture of `size`, its baseline at
 // the font's ascent below the box's top; the box cut out.
@@ -75,6 +100,12 @@ private slots:
     void familyDrawnFromTheFaceQtDraws_data();
     void familyDrawnFromTheFaceQtDraws();
     void svgIconCentredInItsSquare();
+    void damagedFontRefused_data();
+    void damagedFontRefused();
+    void svgRefused_data();
+    void svgRefused();
+    void svgzDrawnAsItsSvg();
+    void svgzInflatedWithinALimit();
 };
 
 void TestIconSheet::codePoints_data()
@@ -90,6 +121,13 @@ void TestIconSheet::codePoints_data()
     QTest::newRow("backwards range") << "5-3" << QVector<uint>();
     QTest::newRow("beyond Unicode") << "0x110000" << QVector<uint>();
     QTest::newRow("range too large") << "0-0x20000" << QVector<uint>();
+    QTest::newRow("range with spaces")
+        << "0xF000 - 0xF002 ,0xE001" << QVector<uint>({ 0xF000, 0xF001, 0xF002, 0xE001 });
+    QTest::newRow("sign") << "+65" << QVector<uint>();
+    QTest::newRow("hexadecimal with a sign") << "0x+41" << QVector<uint>();
+    // Each range fits; together they name more code points than there are.
+    QTest::newRow("more code points than there are")
+        << QStringLiteral("0-0x10000, ").repeated(12000) << QVector<uint>();
 }
 
 void TestIconSheet::codePoints()
@@ -114,6 +152,8 @@ void TestIconSheet::keyMap_data()
     QTest::newRow("key missing") << QByteArray("0xF000\n") << -1;
     QTest::newRow("key beyond FF") << QByteArray("0xF000 100\n") << -1;
     QTest::newRow("not a code point") << QByteArray("home 41\n") << -1;
+    QTest::newRow("key with a sign") << QByteArray("0xF000 +4\n") << -1;
+    QTest::newRow("code point given twice") << QByteArray("0xF000 41\n0xF000 42\n") << -1;
 }
 
 void TestIconSheet::keyMap()
@@ -288,6 +328,113 @@ void TestIconSheet::svgIconCentredInItsSquare()
     QCOMPARE(sheet.picture.pixel(20, 1), qRgb(255, 0, 0));
     QCOMPARE(sheet.picture.pixel(5, 20), qRgb(0, 0, 0));
     QCOMPARE(sheet.picture.pixel(35, 20), qRgb(0, 0, 0));
+}
+
+void TestIconSheet::damagedFontRefused_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    const QByteArray whole = fileBytes(awesome);
+    QTest::newRow("cut short") << cutShortFont(whole, 82774);
+    QTest::newRow("outlines damaged") << fontWithDamagedOutlines(whole);
+}
+
+// A glyph that does not load is a damaged font, not an empty character; Qt's own remarks
+// stay off the console, the refusal names the file.
+void TestIconSheet::damagedFontRefused()
+{
+    QFETCH(QByteArray, font);
+    if (!QFileInfo::exists(awesome))
+        QSKIP("the icon font is not installed (scripts/install-deps installs it)");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("damaged.ttf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(font) == font.size());
+    out.close();
+    IconSheetRequest request;
+    request.fontFile = file;
+    QString error;
+    QVERIFY(parseCodePoints(QStringLiteral("0xF000-0xF0FF"), &request.codePoints, &error));
+    request.size = 32;
+    const QtRemarks leaked;
+    const IconSheet sheet = makeIconSheet(request);
+    QVERIFY(!sheet.ok());
+    QVERIFY2(sheet.refusal.contains(file), qPrintable(sheet.refusal));
+    QVERIFY(sheet.picture.isNull());
+    QVERIFY2(leaked.isEmpty(), qPrintable(leaked.taken().join('\n')));
+}
+
+void TestIconSheet::svgRefused_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    const QByteArray open = "<svg xmlns='http://www.w3.org/2000/svg' "
+                            "xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 24 24'>";
+    QTest::newRow("picture beside the file")
+        << open + "<image width='24' height='24' xlink:href='red.ppm'/></svg>";
+    QTest::newRow("path Qt truncates") << open + "<path d='M2 2 L20 2 L20 20 Q x 4 Z'/></svg>";
+    QTest::newRow("nested without end")
+        << open + QByteArray("<g>").repeated(1000) + QByteArray("</g>").repeated(1000) + "</svg>";
+    QTest::newRow("more elements than an icon has")
+        << open + QByteArray("<rect width='1' height='1'/>").repeated(100001) + "</svg>";
+    QTest::newRow("packed twice") << gzipped(gzipped(homeSvg));
+    QTest::newRow("packed, cut short") << gzipped(homeSvg).left(30);
+}
+
+// A source that does not load whole is refused, naming the file, and nothing of it is drawn.
+void TestIconSheet::svgRefused()
+{
+    QFETCH(QByteArray, svg);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("41-icon.svg"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(svg) == svg.size());
+    out.close();
+    QFile red(folder.filePath(QStringLiteral("red.ppm")));
+    QVERIFY(red.open(QIODevice::WriteOnly));
+    red.write("P3\n1 1\n255\n255 0 0\n");
+    red.close();
+    IconSheetRequest request;
+    request.svgFiles = QStringList({ file });
+    request.size = 24;
+    request.keys.kind = IconKeys::Kind::FileName;
+    const QtRemarks leaked;
+    const IconSheet sheet = makeIconSheet(request);
+    QVERIFY(!sheet.ok());
+    QVERIFY2(sheet.refusal.contains(file), qPrintable(sheet.refusal));
+    QVERIFY(leaked.isEmpty());
+}
+
+void TestIconSheet::svgzDrawnAsItsSvg()
+{
+    QTemporaryDir folder;
+    IconSheetRequest request;
+    for (const auto &[name, bytes] : { std::make_pair("41-home.svg", homeSvg),
+             std::make_pair("42-home.svgz", gzipped(homeSvg)) }) {
+        QFile out(folder.filePath(QLatin1String(name)));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        request.svgFiles.append(out.fileName());
+    }
+    request.size = 24;
+    request.keys.kind = IconKeys::Kind::FileName;
+    const IconSheet sheet = makeIconSheet(request);
+    QVERIFY2(sheet.ok(), qPrintable(sheet.refusal));
+    QCOMPARE(
+        sheet.picture.copy(sheet.characters[1].rect), sheet.picture.copy(sheet.characters[0].rect));
+    QCOMPARE(sheet.picture.pixel(12, 12), qRgb(255, 0, 0));
+}
+
+// A small file that inflates without end is cut off at the limit, before it fills memory.
+void TestIconSheet::svgzInflatedWithinALimit()
+{
+    const QByteArray bomb = gzipped(QByteArray(8 * 1024 * 1024, ' '));
+    QVERIFY(bomb.size() < 64 * 1024);
+    const SvgIconDocument refused = svgIconDocument(QStringLiteral("bomb.svgz"), bomb, 1024 * 1024);
+    QVERIFY2(refused.problem.contains("bomb.svgz") && refused.problem.contains("1048576"),
+        qPrintable(refused.problem));
+    QVERIFY(refused.xml.isEmpty());
+    const SvgIconDocument taken
+        = svgIconDocument(QStringLiteral("home.svgz"), gzipped(homeSvg), homeSvg.size());
+    QVERIFY2(taken.ok(), qPrintable(taken.problem));
+    QCOMPARE(taken.xml, homeSvg);
 }
 
 QTEST_MAIN(TestIconSheet)

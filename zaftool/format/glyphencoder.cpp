@@ -187,6 +187,17 @@ PreparedConversion prepareConversion(const QString &source, int threads)
     return prepared;
 }
 
+PreparedConversion preparePictureConversion(const QImage &picture, int threads)
+{
+    PreparedConversion prepared;
+    prepared.bmp = flattenedBmp(picture);
+    if (prepared.bmp.isEmpty())
+        prepared.failure = failure(
+            GlyphStatus::EncodeFailed, QStringLiteral("cannot make the intermediate BMP"));
+    encodeBmp(&prepared, threads);
+    return prepared;
+}
+
 GlyphResult storeConversion(
     const PreparedConversion &prepared, const QString &bmpPath, const QString &jpegPath)
 {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QImage>
 #include <QString>
 
 #include "jpegencoder.h"
@@ -79,6 +80,9 @@ struct PreparedConversion
 // runs the quality loop on `threads` threads (0: one per core). Writes nothing, so many
 // pictures can be prepared at once.
 PreparedConversion prepareConversion(const QString &source, int threads = 0);
+
+// The same for a picture already in memory (a sheet drawn by the tool itself).
+PreparedConversion preparePictureConversion(const QImage &picture, int threads = 0);
 
 // Writes a prepared conversion: the BMP to `bmpPath`, then the JPEG to `jpegPath`.
 GlyphResult storeConversion(

@@ -142,6 +142,17 @@ int GlyphRaster::unitsPerEm() const
     return isValid() ? int(m_face->face->units_per_EM) : 0;
 }
 
+bool GlyphRaster::loadsGlyph(quint32 glyph) const
+{
+    if (!isValid())
+        return false;
+    for (const FT_Int32 load : { FT_Int32(FT_LOAD_TARGET_LIGHT), FT_Int32(FT_LOAD_NO_HINTING) }) {
+        if (FT_Load_Glyph(m_face->face, glyph, load) != 0)
+            return false;
+    }
+    return true;
+}
+
 quint32 GlyphRaster::glyphIndex(uint codePoint) const
 {
     return isValid() ? FT_Get_Char_Index(m_face->face, codePoint) : 0;

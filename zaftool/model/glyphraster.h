@@ -54,6 +54,9 @@ public:
     QByteArray table(const char *tag) const;
     // The size of the design's em square, in font units.
     int unitsPerEm() const;
+    // Whether FreeType loads the glyph's outline, hinted or not: one that does not is
+    // damaged, and Qt would draw it as nothing.
+    bool loadsGlyph(quint32 glyph) const;
     // The glyph of a character, 0 when the font has none.
     quint32 glyphIndex(uint codePoint) const;
     // How far the glyph moves the pen as the font's design gives it, and rounded to whole

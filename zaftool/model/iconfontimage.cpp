@@ -1,42 +1,103 @@
 #include "iconfontimage.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include "character.h"
+#include "filebytes.h"
+#include "filecommit.h"
 #include "glyphscene.h"
 #include "standardfont.h"
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("IconSheet", text);
+}
+
+bool pictureInUse(const FontImageList &images, const QString &path)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const auto &entry : images) {
+        if (QDir::cleanPath(entry.second->file.absoluteFilePath()) == cleaned)
+            return true;
+    }
+    return false;
+}
+
+// N.jpg as every picture of font N is named, or N-2.jpg, N-3.jpg … when a font image or a
+// file of the user's already has that name: neither is ever replaced.
+QString freePicturePath(const FontImageList &images, const GlyphFolders &folders, int number)
+{
+    for (int copy = 1;; ++copy) {
+        const QString name = copy == 1 ? QStringLiteral("%1.jpg").arg(number)
+                                       : QStringLiteral("%1-%2.jpg").arg(number).arg(copy);
+        const QString path = folders.imagePath + QLatin1Char('/') + name;
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink() && !pictureInUse(images, path))
+            return path;
+    }
+}
+
+} // namespace
+
+PreparedIconFontImage prepareIconFontImage(
+    const FontImageList &images, const GlyphFolders &folders, const IconSheet &sheet)
+{
+    PreparedIconFontImage prepared;
+    if (int(images.size()) >= mostFontImages) {
+        prepared.error
+            = tr("工程已有%1张图片，ZAF文件最多容纳%2张").arg(images.size()).arg(mostFontImages);
+        return prepared;
+    }
+    prepared.number = nextFontNumber(images);
+    if (prepared.number < 0) {
+        prepared.error = tr("字体编号已用到65535");
+        return prepared;
+    }
+    // The sheet enters the project as a picture the user adds: flattened and encoded
+    // within the size limit.
+    prepared.conversion = preparePictureConversion(sheet.picture);
+    if (prepared.conversion.failure)
+        prepared.error = prepared.conversion.failure->error;
+    else if (!prepared.conversion.bmpError.isEmpty())
+        prepared.error = prepared.conversion.bmpError;
+    else if (!prepared.conversion.loop.ok)
+        prepared.error = prepared.conversion.loop.error;
+    if (prepared.ok())
+        prepared.picturePath = freePicturePath(images, folders, prepared.number);
+    return prepared;
+}
+
+void addPreparedIconFontImage(FontImageList *images, const PreparedIconFontImage &prepared,
+    const IconSheet &sheet, const FontSceneMaker &makeScene)
+{
+    auto image = std::make_unique<FontImage>();
+    image->number = prepared.number;
+    image->file = QFileInfo(prepared.picturePath);
+    image->scene = makeScene(prepared.number, image->file);
+    for (const IconCharacter &character : sheet.characters)
+        addCharacter(image->scene, character.rect)->asc = character.key;
+    (*images)[prepared.number] = std::move(image);
+}
 
 IconFontImage addIconFontImage(FontImageList *images, const GlyphFolders &folders,
     const IconSheet &sheet, const FontSceneMaker &makeScene)
 {
     IconFontImage added;
-    const int number = nextFontNumber(*images);
-    if (number < 0) {
-        added.error = QCoreApplication::translate("IconSheet", "字体编号已用到65535");
+    const PreparedIconFontImage prepared = prepareIconFontImage(*images, folders, sheet);
+    added.error = prepared.error;
+    if (!prepared.ok())
+        return added;
+    if (!writeNewFile(prepared.picturePath, prepared.conversion.loop.jpeg, &added.error))
+        return added;
+    // The intermediate file of the last conversion, as after every added picture.
+    if (!writeWholeFile(folders.temporaryBmp(), prepared.conversion.bmp, &added.error)) {
+        QFile::remove(prepared.picturePath);
         return added;
     }
-    // The sheet enters the project as a picture the user adds: named by its number,
-    // flattened and encoded within the size limit.
-    QTemporaryDir folder;
-    const QString source = folder.filePath(QStringLiteral("%1.png").arg(number));
-    if (!folder.isValid() || !sheet.picture.save(source, "png")) {
-        added.error = QCoreApplication::translate("IconSheet", "无法保存图片 %1").arg(source);
-        return added;
-    }
-    const GlyphResult stored
-        = convertPicture(source, folders.temporaryBmp(), convertedPath(folders, source));
-    if (!stored.stored()) {
-        added.error = stored.error;
-        return added;
-    }
-    auto image = std::make_unique<FontImage>();
-    image->number = number;
-    image->file = QFileInfo(stored.storedPath);
-    image->scene = makeScene(number, image->file);
-    for (const IconCharacter &character : sheet.characters)
-        addCharacter(image->scene, character.rect)->asc = character.key;
-    (*images)[number] = std::move(image);
-    added.number = number;
+    addPreparedIconFontImage(images, prepared, sheet, makeScene);
+    added.number = prepared.number;
     return added;
 }

@@ -12,6 +12,28 @@
 // Makes the scene of a new font image; the workspace's own lets the window connect it.
 using FontSceneMaker = std::function<FontScene *(int number, const QFileInfo &picture)>;
 
+// The most font images a project takes: as many as an icon-font file holds.
+constexpr int mostFontImages = 1020;
+
+// A font image made from an icon sheet, worked out in memory; nothing is written yet.
+struct PreparedIconFontImage
+{
+    int number = -1; // the next font number: the highest + 1, or 0
+    QString picturePath; // in the picture folder; no font image and no file has this name
+    PreparedConversion conversion; // the intermediate BMP and the JPEG, as every added picture
+    QString error; // why nothing can be added
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+PreparedIconFontImage prepareIconFontImage(
+    const FontImageList &images, const GlyphFolders &folders, const IconSheet &sheet);
+
+// Adds the prepared font image, its picture stored, with one character per icon: its key,
+// its rectangle and the rotation centre in the middle.
+void addPreparedIconFontImage(FontImageList *images, const PreparedIconFontImage &prepared,
+    const IconSheet &sheet, const FontSceneMaker &makeScene);
+
 // A font image made from an icon sheet, stored in the project.
 struct IconFontImage
 {
@@ -19,8 +41,7 @@ struct IconFontImage
     QString error; // why not
 };
 
-// Stores `sheet`'s picture as the next font image of `images` (the highest number + 1, or
-// 0), through the glyph encoding of every added picture, and adds the font image with one
-// character per icon: its key, its rectangle and the rotation centre in the middle.
+// Prepares the font image, stores its picture (a new file; nothing is replaced) and the
+// intermediate BMP, and adds it to `images`.
 IconFontImage addIconFontImage(FontImageList *images, const GlyphFolders &folders,
     const IconSheet &sheet, const FontSceneMaker &makeScene);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,15 +13,20 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 #include "drawnfaceraster.h"
 #include "drawnpicture.h"
 #include "filebytes.h"
+#include "fontdamage.h"
 #include "glyphraster.h"
 #include "picturelimit.h"
+#include "qtremarks.h"
+#include "svgicon.h"
 
 namespace {
+
+// Every code point there is, each listed once.
+constexpr qint64 allCodePoints = 0x110000;
 
 QString tr(const char *text)
 {
@@ -31,16 +38,36 @@ QString hexKey(int key)
     return QStringLiteral("%1").arg(key, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// Digits only: no sign, no spaces, no other base than the prefix says.
+bool readNumber(const QString &digits, int base, uint *value)
+{
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+    static const QRegularExpression decimalDigits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!(base == 16 ? hexDigits : decimalDigits).match(digits).hasMatch())
+        return false;
+    bool ok = false;
+    *value = digits.toUInt(&ok, base);
+    return ok;
+}
+
 bool readCodePoint(QString text, uint *value)
 {
     text = text.trimmed();
-    bool ok = false;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-        || text.startsWith(QLatin1String("U+"), Qt::CaseInsensitive))
-        *value = text.mid(2).toUInt(&ok, 16);
-    else
-        *value = text.toUInt(&ok, 10);
-    return ok && *value <= 0x10FFFF;
+    const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("U+"), Qt::CaseInsensitive);
+    return readNumber(hex ? text.mid(2) : text, hex ? 16 : 10, value) && *value <= 0x10FFFF;
+}
+
+// A key: one or two hexadecimal digits, with or without 0x.
+bool readKey(QString text, int *key)
+{
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        text = text.mid(2);
+    uint value = 0;
+    if (text.size() > 2 || !readNumber(text, 16, &value))
+        return false;
+    *key = int(value);
+    return true;
 }
 
 QString sheetRefusal(const char *text, const QString &detail = QString())
@@ -109,6 +136,18 @@ QString assignKeys(const IconKeys &keys, QVector<IconCharacter> *characters)
     return QString();
 }
 
+// A sheet larger than one picture the tools take; `what` names what it is made of.
+QString sheetSizeProblem(const QString &what, const QSize &size)
+{
+    if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide)
+        return QString();
+    return tr("%1：字符图将有%2 x %3像素，超过一张图片最多的%4 x %4像素")
+        .arg(what)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxPictureSide);
+}
+
 QString tooMany(int count)
 {
     return count > 256 ? sheetRefusal("%1个字符，一张图片最多256个", QString::number(count))
@@ -175,47 +214,24 @@ std::unique_ptr<GlyphRaster> sheetRaster(const IconSheetRequest &request,
     return raster;
 }
 
-IconSheet fontSheet(const IconSheetRequest &request)
+// The font as a message names it: its file, or its family.
+QString fontName(const IconSheetRequest &request)
 {
-    IconSheet sheet;
-    QByteArray fontBytes;
-    const QRawFont font = loadFont(request, &fontBytes, &sheet.refusal);
-    if (!sheet.ok())
-        return sheet;
-    std::set<uint> seen;
-    QVector<char32_t> drawnCodePoints;
-    QVector<quint32> glyphs;
+    return QStringLiteral("'%1'").arg(
+        request.fontFile.isEmpty() ? request.fontFamily : request.fontFile);
+}
+
+// Lays the glyphs out and draws them. Cut at each glyph's advance box, the line's full
+// height: icons keep the room their designer gave them and share one baseline, as the
+// module draws them in a row. Each cell also holds the ink a glyph puts outside that box,
+// with a pixel of smoothing around it, so that no glyph reaches into its neighbour's box.
+void drawFontSheet(const IconSheetRequest &request, const QRawFont &font, const GlyphRaster *raster,
+    const QVector<quint32> &glyphs, IconSheet *sheet)
+{
     QVector<qreal> advances;
-    for (uint codePoint : request.codePoints) {
-        if (!seen.insert(codePoint).second)
-            continue;
-        if (!font.supportsCharacter(codePoint)) {
-            sheet.missing.append(codePoint);
-            continue;
-        }
-        const char32_t text = codePoint;
-        const QVector<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&text, 1));
-        IconCharacter character;
-        character.codePoint = codePoint;
-        sheet.characters.append(character);
-        drawnCodePoints.append(codePoint);
-        glyphs.append(indexes.value(0));
-        advances.append(font.advancesForGlyphIndexes(indexes).value(0).x());
-    }
-    if (sheet.characters.isEmpty()) {
-        sheet.refusal = sheetRefusal("字体中没有所选的字符：%1", codePointList(sheet.missing));
-        return sheet;
-    }
-    sheet.refusal = tooMany(sheet.characters.size());
-    if (!sheet.ok())
-        return sheet;
-    // Cut at each glyph's advance box, the line's full height: icons keep the room their
-    // designer gave them and share one baseline, as the module draws them in a row. Each
-    // cell also holds the ink a glyph puts outside that box, with a pixel of smoothing
-    // around it, so that no glyph reaches into its neighbour's box.
+    for (quint32 glyph : glyphs)
+        advances.append(font.advancesForGlyphIndexes({ glyph }).value(0).x());
     // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics.
-    const auto raster
-        = glyphRasterInUse ? sheetRaster(request, fontBytes, font, drawnCodePoints) : nullptr;
     const qreal ascent = raster ? raster->ascent() : std::ceil(font.ascent());
     const qreal descent = raster ? raster->descent() : std::ceil(font.descent());
     const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
@@ -226,95 +242,167 @@ IconSheet fontSheet(const IconSheetRequest &request)
         1 + int(std::ceil(-reach.left())), 1 + int(std::ceil(-reach.top() - ascent)));
     const QSize cell(boxInCell.x() + int(std::ceil(reach.right())) + 1,
         boxInCell.y() + int(std::ceil(ascent + reach.bottom())) + 1);
-    for (int i = 0; i < sheet.characters.size(); ++i)
-        sheet.characters[i].rect = QRect(cellOrigin(i, cell) + boxInCell,
+    QVector<IconCharacter> &characters = sheet->characters;
+    for (int i = 0; i < characters.size(); ++i)
+        characters[i].rect = QRect(cellOrigin(i, cell) + boxInCell,
             QSize(std::max(1, int(std::ceil(advances[i]))), lineHeight));
-    if (const QString problem = assignKeys(request.keys, &sheet.characters); !problem.isEmpty()) {
-        sheet.refusal = problem;
-        return sheet;
-    }
-    const QSize size = gridSize(sheet.characters.size(), cell);
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        sheet.refusal = sheetRefusal(
-            "图片太大：%1", QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
-        return sheet;
-    }
-    sheet.picture = blankPicture(size, request.background);
+    sheet->refusal = assignKeys(request.keys, &characters);
+    if (sheet->refusal.isEmpty())
+        sheet->refusal = sheetSizeProblem(fontName(request), gridSize(characters.size(), cell));
+    if (!sheet->ok())
+        return;
+    sheet->picture = blankPicture(gridSize(characters.size(), cell), request.background);
     if (raster && raster->drawsItself()) {
-        for (int i = 0; i < sheet.characters.size(); ++i)
-            raster->drawGlyph(&sheet.picture,
-                sheet.characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
+        for (int i = 0; i < characters.size(); ++i)
+            raster->drawGlyph(&sheet->picture,
+                characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
                 request.colour.rgb());
-        return sheet;
+        return;
     }
-    QPainter painter(&sheet.picture);
+    QPainter painter(&sheet->picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(request.colour);
-    for (int i = 0; i < sheet.characters.size(); ++i) {
+    for (int i = 0; i < characters.size(); ++i) {
         QGlyphRun run;
         run.setRawFont(font);
         run.setGlyphIndexes({ glyphs[i] });
         run.setPositions({ QPointF(0, ascent) });
-        painter.drawGlyphRun(sheet.characters[i].rect.topLeft(), run);
+        painter.drawGlyphRun(characters[i].rect.topLeft(), run);
     }
+}
+
+// The characters the font has, in the order asked, each once; the others go to `missing`.
+void collectGlyphs(const QRawFont &font, const QVector<uint> &codePoints, IconSheet *sheet,
+    QVector<quint32> *glyphs)
+{
+    std::set<uint> seen;
+    for (uint codePoint : codePoints) {
+        if (!seen.insert(codePoint).second)
+            continue;
+        if (!font.supportsCharacter(codePoint)) {
+            sheet->missing.append(codePoint);
+            continue;
+        }
+        const char32_t text = codePoint;
+        IconCharacter character;
+        character.codePoint = codePoint;
+        sheet->characters.append(character);
+        glyphs->append(font.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0));
+    }
+}
+
+// A damaged font: Qt draws a glyph that does not load as nothing, and says so, if at all,
+// only on the console. Null when every glyph asked for loads.
+QString damagedGlyphs(
+    const GlyphRaster *raster, const QVector<quint32> &glyphs, const IconSheet &sheet)
+{
+    if (!raster)
+        return QString();
+    QVector<uint> failed;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        if (!raster->loadsGlyph(glyphs[i]))
+            failed.append(sheet.characters[i].codePoint);
+    }
+    return failed.isEmpty() ? QString() : tr("字符%1的字形无法加载").arg(codePointList(failed));
+}
+
+// Why the font as a whole cannot give the glyphs asked for.
+QString fontProblem(const IconSheetRequest &request, const QByteArray &fontBytes,
+    const GlyphRaster *raster, const QVector<quint32> &glyphs, const IconSheet &sheet)
+{
+    QString damage = request.fontFile.isEmpty() ? QString() : fontFileDamage(fontBytes);
+    if (damage.isEmpty())
+        damage = damagedGlyphs(raster, glyphs, sheet);
+    return damage.isEmpty() ? QString() : tr("%1 已损坏：%2").arg(fontName(request), damage);
+}
+
+IconSheet fontSheet(const IconSheetRequest &request)
+{
+    IconSheet sheet;
+    QByteArray fontBytes;
+    const QRawFont font = loadFont(request, &fontBytes, &sheet.refusal);
+    if (!sheet.ok())
+        return sheet;
+    QVector<quint32> glyphs;
+    collectGlyphs(font, request.codePoints, &sheet, &glyphs);
+    if (sheet.characters.isEmpty()) {
+        sheet.refusal = sheetRefusal("字体中没有所选的字符：%1", codePointList(sheet.missing));
+        return sheet;
+    }
+    sheet.refusal = tooMany(sheet.characters.size());
+    if (!sheet.ok())
+        return sheet;
+    QVector<char32_t> drawnCodePoints;
+    for (const IconCharacter &character : qAsConst(sheet.characters))
+        drawnCodePoints.append(character.codePoint);
+    const auto raster = sheetRaster(request, fontBytes, font, drawnCodePoints);
+    sheet.refusal = fontProblem(request, fontBytes, raster.get(), glyphs, sheet);
+    if (!sheet.ok())
+        return sheet;
+    const QtRemarks remarks;
+    drawFontSheet(request, font, glyphRasterInUse ? raster.get() : nullptr, glyphs, &sheet);
+    if (sheet.ok() && !remarks.isEmpty())
+        sheet.refusal
+            = tr("%1 已损坏：%2").arg(fontName(request), remarks.taken().join(QLatin1String("; ")));
     return sheet;
+}
+
+// The document of each SVG file, or the refusal: a file that does not read, refers to
+// pictures outside it, or that Qt reads only in part or with remarks, is not drawn.
+QString svgDocuments(const QStringList &files, QVector<QByteArray> *documents)
+{
+    QStringList broken;
+    for (const QString &file : files) {
+        const SvgIconDocument document = readSvgIcon(file);
+        if (!document.problem.isEmpty())
+            return document.problem;
+        if (document.unreadable)
+            broken.append(file);
+        documents->append(document.xml);
+    }
+    if (!broken.isEmpty())
+        return sheetRefusal("无法读取SVG文件：%1", broken.join(QLatin1String(", ")));
+    return QString();
 }
 
 IconSheet svgSheet(const IconSheetRequest &request)
 {
     IconSheet sheet;
     const QSize cell(request.size, request.size);
-    QVector<QByteArray> documents;
-    QStringList broken;
-    for (const QString &file : request.svgFiles) {
-        QByteArray bytes;
-        QString error;
-        QSvgRenderer renderer;
-        if (!readWholeFile(file, &bytes, &error) || !renderer.load(bytes) || !renderer.isValid()) {
-            broken.append(file);
-            continue;
-        }
-        IconCharacter character;
-        character.file = file;
-        sheet.characters.append(character);
-        documents.append(bytes);
-    }
-    if (!broken.isEmpty()) {
-        sheet.refusal = sheetRefusal("无法读取SVG文件：%1", broken.join(QLatin1String(", ")));
-        return sheet;
-    }
-    if (sheet.characters.isEmpty()) {
+    if (request.svgFiles.isEmpty()) {
         sheet.refusal = sheetRefusal("没有选择SVG文件");
         return sheet;
     }
-    sheet.refusal = tooMany(sheet.characters.size());
+    sheet.refusal = tooMany(request.svgFiles.size());
     if (!sheet.ok())
         return sheet;
-    for (int i = 0; i < sheet.characters.size(); ++i)
-        sheet.characters[i].rect = QRect(cellOrigin(i, cell), cell);
+    QVector<QByteArray> documents;
+    sheet.refusal = svgDocuments(request.svgFiles, &documents);
+    if (!sheet.ok())
+        return sheet;
+    for (const QString &file : request.svgFiles) {
+        IconCharacter character;
+        character.file = file;
+        character.rect = QRect(cellOrigin(sheet.characters.size(), cell), cell);
+        sheet.characters.append(character);
+    }
     if (const QString problem = assignKeys(request.keys, &sheet.characters); !problem.isEmpty()) {
         sheet.refusal = problem;
         return sheet;
     }
     const QSize size = gridSize(sheet.characters.size(), cell);
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        sheet.refusal = sheetRefusal(
-            "图片太大：%1", QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+    if (const QString problem = sheetSizeProblem(tr("SVG图标"), size); !problem.isEmpty()) {
+        sheet.refusal = problem;
         return sheet;
     }
     sheet.picture = blankPicture(size, request.background);
     QPainter painter(&sheet.picture);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < sheet.characters.size(); ++i) {
-        QSvgRenderer renderer(documents[i]);
-        // The icon's own proportions, centred in its square.
-        QSizeF fitted = renderer.viewBoxF().size();
-        if (fitted.isEmpty())
-            fitted = renderer.defaultSize();
-        fitted.scale(cell, Qt::KeepAspectRatio);
-        QRectF target(QPointF(), fitted);
-        target.moveCenter(QRectF(sheet.characters[i].rect).center());
-        renderer.render(&painter, target);
+        sheet.refusal = drawSvgIcon(
+            sheet.characters[i].file, documents[i], &painter, sheet.characters[i].rect);
+        if (!sheet.ok())
+            return sheet;
     }
     return sheet;
 }
@@ -324,8 +412,14 @@ IconSheet svgSheet(const IconSheetRequest &request)
 bool parseCodePoints(const QString &list, QVector<uint> *codePoints, QString *error)
 {
     codePoints->clear();
-    const QStringList parts
-        = list.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    // "0xF000 - 0xF0FF" is one range, as "0xF000-0xF0FF" is.
+    static const QRegularExpression spacedDash(QStringLiteral("\\s*-\\s*"));
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList parts = QString(list)
+                                  .replace(spacedDash, QStringLiteral("-"))
+                                  .split(separators, Qt::SkipEmptyParts);
+    std::vector<std::pair<uint, uint>> ranges;
+    qint64 listed = 0;
     for (const QString &part : parts) {
         const int dash = part.indexOf(QLatin1Char('-'));
         uint first = 0;
@@ -342,7 +436,18 @@ bool parseCodePoints(const QString &list, QVector<uint> *codePoints, QString *er
             *error = sheetRefusal("编码范围“%1”太大", part);
             return false;
         }
-        for (uint codePoint = first; codePoint <= last; ++codePoint)
+        // Counted before anything is listed out: repeated ranges name more code points
+        // than there are, and would fill the memory first.
+        listed += qint64(last - first) + 1;
+        if (listed > allCodePoints) {
+            *error = sheetRefusal(
+                "列出的编码超过%1个，比所有的字符编码还多", QString::number(allCodePoints));
+            return false;
+        }
+        ranges.emplace_back(first, last);
+    }
+    for (const auto &range : ranges) {
+        for (uint codePoint = range.first; codePoint <= range.second; ++codePoint)
             codePoints->append(codePoint);
     }
     if (codePoints->isEmpty()) {
@@ -355,6 +460,7 @@ bool parseCodePoints(const QString &list, QVector<uint> *codePoints, QString *er
 bool parseKeyMap(const QByteArray &text, QMap<uint, int> *keys, QString *error)
 {
     keys->clear();
+    QMap<uint, int> lineOf;
     const QList<QByteArray> lines = text.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString line = QString::fromUtf8(lines[i]);
@@ -365,16 +471,21 @@ bool parseKeyMap(const QByteArray &text, QMap<uint, int> *keys, QString *error)
             continue;
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
         uint codePoint = 0;
-        QString keyText = fields.value(1);
-        if (keyText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-            keyText = keyText.mid(2);
-        bool keyRead = false;
-        const int key = keyText.toInt(&keyRead, 16);
-        if (fields.size() != 2 || !readCodePoint(fields[0], &codePoint) || !keyRead || key < 0
-            || key > 0xFF || keyText.size() > 2) {
+        int key = 0;
+        if (fields.size() != 2 || !readCodePoint(fields[0], &codePoint)
+            || !readKey(fields[1], &key)) {
             *error = sheetRefusal("键值表第%1行不是“编码 键值”", QString::number(i + 1));
             return false;
         }
+        // Which of two keys the user meant cannot be told.
+        if (lineOf.contains(codePoint)) {
+            *error = tr("键值表第%1行：编码%2已在第%3行给出")
+                         .arg(i + 1)
+                         .arg(codePointText(codePoint))
+                         .arg(lineOf.value(codePoint));
+            return false;
+        }
+        lineOf.insert(codePoint, i + 1);
         keys->insert(codePoint, key);
     }
     return true;

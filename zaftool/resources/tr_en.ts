@@ -878,6 +878,78 @@ Replace: start an empty project; its first save replaces that project file, whic
         <source>键值重复：%1</source>
         <translation>keys given twice: %1</translation>
     </message>
+    <message>
+        <source>列出的编码超过%1个，比所有的字符编码还多</source>
+        <translation>the list names more than %1 code points, more than there are</translation>
+    </message>
+    <message>
+        <source>键值表第%1行：编码%2已在第%3行给出</source>
+        <translation>line %1 of the key map: the code point %2 is already given on line %3</translation>
+    </message>
+    <message>
+        <source>%1 未能完整读取：%2</source>
+        <translation>%1 does not load whole: %2</translation>
+    </message>
+    <message>
+        <source>%1：字符图将有%2 x %3像素，超过一张图片最多的%4 x %4像素</source>
+        <translation>%1: the sheet would be %2 x %3 pixels, more than the %4 x %4 a picture may have</translation>
+    </message>
+    <message>
+        <source>SVG图标</source>
+        <translation>the SVG icons</translation>
+    </message>
+    <message>
+        <source>字符%1的字形无法加载</source>
+        <translation>the glyphs of %1 do not load</translation>
+    </message>
+    <message>
+        <source>%1 已损坏：%2</source>
+        <translation>%1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>%1 引用了它以外的图片“%2”：只能画出嵌在SVG文件里的图片</source>
+        <translation>%1 refers to the picture &apos;%2&apos; outside it; only pictures embedded in the SVG file are drawn</translation>
+    </message>
+    <message>
+        <source>%1 中嵌入的图片超过%2 x %2像素</source>
+        <translation>%1 embeds pictures of more than %2 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>%1 解压后超过%2字节</source>
+        <translation>%1 inflates to more than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 不是完整的gzip压缩数据</source>
+        <translation>%1 is not whole gzip data</translation>
+    </message>
+    <message>
+        <source>%1 解压后仍是压缩数据</source>
+        <translation>%1 inflates to compressed data once more</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>表“%1”超出文件末尾（文件不完整）</source>
+        <translation>its table &apos;%1&apos; runs past the end of the file (cut short)</translation>
+    </message>
+    <message>
+        <source>表目录超出文件末尾（文件不完整）</source>
+        <translation>its table directory runs past the end of the file (cut short)</translation>
+    </message>
+    <message>
+        <source>工程已有%1张图片，ZAF文件最多容纳%2张</source>
+        <translation>the project already holds %1 font images, and an icon-font file holds at most %2</translation>
+    </message>
+    <message>
+        <source>%1 有超过%2个元素</source>
+        <translation>%1 has more than %2 elements</translation>
+    </message>
+    <message>
+        <source>%1 的元素嵌套超过%2层</source>
+        <translation>%1 nests its elements more than %2 deep</translation>
+    </message>
 </context>
 <context>
     <name>DlgIconFont</name>
