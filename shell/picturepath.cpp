@@ -77,3 +77,20 @@ QString missingPictureText(const QString &stored)
                           "images folder")
         .arg(stored);
 }
+
+QString unusedFilePath(const QString &wanted)
+{
+    const auto taken = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    const QFileInfo info(wanted);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString path = wanted;
+    for (int n = 2; taken(path); ++n)
+        path = QStringLiteral("%1/%2-%3%4")
+                   .arg(info.path(), info.completeBaseName())
+                   .arg(n)
+                   .arg(suffix);
+    return path;
+}

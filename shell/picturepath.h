@@ -32,3 +32,8 @@ bool namesNewPicturesRelative(const QStringList &storedNames);
 // "picture 'NAME' is not found, neither there nor in the project's images folder", for
 // the command line.
 QString missingPictureText(const QString &stored);
+
+// `wanted`, or where a file (or a link to none) has that name, the first of NAME-2.SUFFIX,
+// NAME-3.SUFFIX … that none has: a picture stored under it replaces nothing. The leading
+// digits, and so the picture's number, stay.
+QString unusedFilePath(const QString &wanted);

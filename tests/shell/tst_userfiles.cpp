@@ -1,5 +1,6 @@
 #include "dialogfolder.h"
 #include "filebytes.h"
+#include "picturepath.h"
 
 #include <QDir>
 #include <QSettings>
@@ -15,6 +16,7 @@ private slots:
     void init();
     void backupTakesTheFirstFreeName();
     void backupOfAMissingFileFails();
+    void storedPictureReplacesNothing();
     void dialogsStartHomeThenWhereTheUserWas_data();
     void dialogsStartHomeThenWhereTheUserWas();
 
@@ -52,6 +54,17 @@ void TestUserFiles::backupOfAMissingFileFails()
     QVERIFY(backUpFile(m_dir->filePath("gone.hmi"), &error).isEmpty());
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo::exists(m_dir->filePath("gone.hmi.bak")));
+}
+
+void TestUserFiles::storedPictureReplacesNothing()
+{
+    const QString wanted = m_dir->filePath("4.bmp");
+    QCOMPARE(unusedFilePath(wanted), wanted);
+    QString error;
+    QVERIFY(writeWholeFile(wanted, "user's", &error));
+    // A link to nothing would send a new file to where it points.
+    QVERIFY(QFile::link(m_dir->filePath("gone.bmp"), m_dir->filePath("4-2.bmp")));
+    QCOMPARE(unusedFilePath(wanted), m_dir->filePath("4-3.bmp"));
 }
 
 void TestUserFiles::dialogsStartHomeThenWhereTheUserWas_data()

@@ -29,7 +29,7 @@ private slots:
     void otherPageSizeWarns();
     void unsavedPicturesGoWhenLetGo();
     void picturesCopiedIntoProject();
-    void existingCopyKeepsSource();
+    void takenNameStoredBeside();
     void addWithoutProjectAsksForOne();
     void cancelledDialogAddsNothing();
     void shownPageGivesPageSize();
@@ -239,14 +239,24 @@ void TestTouchPages::picturesCopiedIntoProject()
     QCOMPARE(page->scene->sceneRect(), QRectF(0, 0, 48, 32));
 }
 
-void TestTouchPages::existingCopyKeepsSource()
+void TestTouchPages::takenNameStoredBeside()
 {
     QVERIFY(QDir().mkpath(m_project + QStringLiteral("/images")));
-    writePicture(m_project + QStringLiteral("/images/4.png"), QSize(8, 8));
+    const QString users = m_project + QStringLiteral("/images/4.png");
+    writePicture(users, QSize(8, 8));
+    const QByteArray usersBytes = fileBytes(users);
     add({ QStringLiteral("4.png") });
-    // The copy fails on the file already there: the page keeps the picture it came from.
-    QCOMPARE(m_ws->pages.value(4)->file.filePath(), source(QStringLiteral("4.png")));
-    QCOMPARE(pageSize(m_ws->pages.value(4)->scene), QSize(48, 32));
+    // The file already there stays the user's; the page's copy lies beside it, in the
+    // project, so that the project moves with its pictures.
+    const PicMsg *page = m_ws->pages.value(4);
+    QCOMPARE(page->file.filePath(), m_project + QStringLiteral("/images/4-2.png"));
+    QCOMPARE(fileBytes(page->file.filePath()), fileBytes(source(QStringLiteral("4.png"))));
+    QCOMPARE(fileBytes(users), usersBytes);
+    QCOMPARE(pageSize(page->scene), QSize(48, 32));
+    // Adding more does not copy a page stored in the project again.
+    add({ QStringLiteral("5.png") });
+    QCOMPARE(QDir(m_project + QStringLiteral("/images")).entryList(QDir::Files),
+        QStringList({ "4-2.png", "4.png", "5.png" }));
 }
 
 void TestTouchPages::addWithoutProjectAsksForOne()

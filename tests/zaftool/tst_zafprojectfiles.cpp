@@ -272,7 +272,7 @@ void TestZafProjectFiles::newProjectWhereOneIs()
     writePicture(m_p->source(QStringLiteral("1.png")), QSize(30, 20));
     m_p->prompt.answer(QStringList({ m_p->source(QStringLiteral("1.png")) }));
     m_window->btnAddPic->click();
-    QCOMPARE(m_window->workspace()->fontImages.at(1)->file.fileName(), QStringLiteral("1_2.jpg"));
+    QCOMPARE(m_window->workspace()->fontImages.at(1)->file.fileName(), QStringLiteral("1-2.jpg"));
     QMap<QString, QByteArray> pictures = filesIn(oldFolder + QStringLiteral("/images"));
     for (const QString &name : oldPictures.keys())
         QCOMPARE(pictures.value(name), oldPictures.value(name));
@@ -280,7 +280,7 @@ void TestZafProjectFiles::newProjectWhereOneIs()
     if (then == "save") {
         m_window->actionSave->trigger();
         QCOMPARE(fileBytes(old + QStringLiteral(".bak")), oldBytes);
-        QVERIFY(fileBytes(old).contains("1_2.jpg"));
+        QVERIFY(fileBytes(old).contains("1-2.jpg"));
     } else {
         m_p->prompt.answer(QVariant::fromValue(SaveChoice::Discard));
         QVERIFY(m_window->close());
@@ -290,7 +290,7 @@ void TestZafProjectFiles::newProjectWhereOneIs()
     pictures = filesIn(oldFolder + QStringLiteral("/images"));
     for (const QString &name : oldPictures.keys())
         QCOMPARE(pictures.take(name), oldPictures.value(name));
-    QCOMPARE(pictures.keys(), then == "save" ? QStringList({ "1_2.jpg" }) : QStringList());
+    QCOMPARE(pictures.keys(), then == "save" ? QStringList({ "1-2.jpg" }) : QStringList());
 }
 
 void TestZafProjectFiles::newProjectFolderIsMade_data()

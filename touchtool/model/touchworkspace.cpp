@@ -6,6 +6,7 @@
 #include "pagescene.h"
 #include "picturenumber.h"
 #include "projectinfo.h"
+#include "picturepath.h"
 #include "prompt.h"
 #include "touchcheck.h"
 #include "touchlog.h"
@@ -124,8 +125,11 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
 void TouchWorkspace::copyPic(const PageMap &pics)
 {
     for (PicMsg *page : pics) {
-        const QString target = imagePath + QLatin1Char('/') + page->file.fileName();
-        // Never over a file that is there already: a picture of the project, or the user's.
+        if (QDir(page->file.absolutePath()) == QDir(imagePath))
+            continue;
+        // Never over a file that is there already, a picture of the project or the user's:
+        // beside it under a name of its own, so that the page still lies in the project.
+        const QString target = unusedFilePath(imagePath + QLatin1Char('/') + page->file.fileName());
         if (QFile::copy(page->file.filePath(), target)) {
             qCDebug(touchLog).noquote() << "copy ok " + target;
             m_unsavedPictures.append(target);

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "drawnpicture.h"
+#include "picturepath.h"
 #include "filebytes.h"
 #include "jpegencoder.h"
 #include "picturecutshort.h"
@@ -36,30 +37,17 @@ QString GlyphResult::qualityText() const
     return status == GlyphStatus::Copied ? QStringLiteral("copied") : QString::number(quality);
 }
 
-QString unusedPath(const QString &wanted)
-{
-    const QFileInfo info(wanted);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString path = wanted;
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QStringLiteral("%1/%2_%3%4")
-                   .arg(info.path(), info.completeBaseName())
-                   .arg(n)
-                   .arg(suffix);
-    return path;
-}
-
 QString convertedPath(const GlyphFolders &folders, const QString &source)
 {
     const QString path = folders.imagePath + QLatin1Char('/') + QFileInfo(source).baseName()
         + QStringLiteral(".jpg");
-    return folders.freshNames ? unusedPath(path) : path;
+    return folders.freshNames ? unusedFilePath(path) : path;
 }
 
 QString copiedPath(const GlyphFolders &folders, const QString &source)
 {
     const QString path = folders.imagePath + QLatin1Char('/') + QFileInfo(source).fileName();
-    return folders.freshNames ? unusedPath(path) : path;
+    return folders.freshNames ? unusedFilePath(path) : path;
 }
 
 namespace {

@@ -58,10 +58,6 @@ struct GlyphResult
     QString qualityText() const;
 };
 
-// `wanted`, or where a file has that name, the first of NAME_2.SUFFIX, NAME_3.SUFFIX …
-// that none has. The leading digits, and so the font number, stay.
-QString unusedPath(const QString &wanted);
-
 // Where a picture is stored in the picture folder.
 QString convertedPath(const GlyphFolders &folders, const QString &source);
 QString copiedPath(const GlyphFolders &folders, const QString &source);

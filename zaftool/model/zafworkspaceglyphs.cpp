@@ -8,6 +8,7 @@
 
 #include "glyphencoder.h"
 #include "iconfontimage.h"
+#include "picturepath.h"
 #include "glyphscanner.h"
 #include "glyphscene.h"
 #include "picturenumber.h"
@@ -50,7 +51,7 @@ void ZafWorkspace::getStandardFont()
         = Prompt::current().getFont(&ok, QFont(QStringLiteral("宋体")), m_dialogParent, QString());
     if (!ok)
         return;
-    const QString path = unusedPath(imagePath + QLatin1Char('/') + name);
+    const QString path = unusedFilePath(imagePath + QLatin1Char('/') + name);
     if (!renderStandardFont(font, path))
         return;
     m_pictures.stored(path);
