@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "dlgnewpro.h"
+#include "filebytes.h"
+#include "projectlock.h"
 #include "recentprojects.h"
 #include "zafwindowfixtures.h"
 #include "zafworkspace.h"
@@ -79,6 +81,9 @@ private slots:
     void newProjectWhereOneIs();
     void newProjectFolderIsMade_data();
     void newProjectFolderIsMade();
+    void projectChangedElsewhereIsNotOverwritten_data();
+    void projectChangedElsewhereIsNotOverwritten();
+    void projectLockedElsewhereIsNotSaved();
     void recentListKeepsTheNewestFirst();
     void recentProjectsAreRemembered();
     void recentProjectOpens_data();
@@ -291,6 +296,65 @@ void TestZafProjectFiles::newProjectWhereOneIs()
     for (const QString &name : oldPictures.keys())
         QCOMPARE(pictures.take(name), oldPictures.value(name));
     QCOMPARE(pictures.keys(), then == "save" ? QStringList({ "1-2.jpg" }) : QStringList());
+}
+
+void TestZafProjectFiles::projectChangedElsewhereIsNotOverwritten_data()
+{
+    QTest::addColumn<QVariant>("answer"); // to the question; none: closed
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save anyway") << QVariant(0) << true;
+    QTest::newRow("cancel") << QVariant(1) << false;
+    QTest::newRow("closed") << QVariant() << false;
+}
+
+// A project that another program (lumo glyphs --add-to) changed after the window read it is
+// replaced only when the user says so.
+void TestZafProjectFiles::projectChangedElsewhereIsNotOverwritten()
+{
+    QFETCH(QVariant, answer);
+    QFETCH(bool, saved);
+    const QString file = makeSavedProject(QStringLiteral("project"));
+    // Saving again what the window wrote itself asks nothing.
+    m_window->actionSave->trigger();
+    QVERIFY(m_p->prompt.messages.isEmpty() || m_p->prompt.messages.first().kind != "choose");
+
+    QByteArray elsewhere = fileBytes(file);
+    elsewhere.replace("key=\"2\"", "key=\"7\"");
+    QString error;
+    QVERIFY(writeWholeFile(file, elsewhere, &error));
+    m_window->tableWidget->selectRow(0);
+    m_window->btnDelPic->click();
+    m_p->prompt.messages.clear();
+    if (answer.isValid())
+        m_p->prompt.answer(answer);
+    m_window->actionSave->trigger();
+
+    QCOMPARE(m_p->prompt.messages.size(), 1);
+    QCOMPARE(m_p->prompt.messages.first().kind, QStringLiteral("choose"));
+    QVERIFY(m_p->prompt.messages.first().text.contains(QDir::toNativeSeparators(file)));
+    QCOMPARE(fileBytes(file) == elsewhere, !saved);
+    QCOMPARE(m_window->isModified(), !saved);
+}
+
+// While another program holds the project, the window does not write it.
+void TestZafProjectFiles::projectLockedElsewhereIsNotSaved()
+{
+    const QString file = makeSavedProject(QStringLiteral("project"));
+    const QByteArray before = fileBytes(file);
+    ProjectLock other(file);
+    QString holder;
+    QVERIFY(other.lock(0, &holder));
+    m_window->tableWidget->selectRow(0);
+    m_window->btnDelPic->click();
+    m_window->actionSave->trigger();
+    QCOMPARE(fileBytes(file), before);
+    QCOMPARE(m_p->prompt.messages.size(), 1);
+    QCOMPARE(m_p->prompt.messages.first().kind, QStringLiteral("warning"));
+    QVERIFY(m_p->prompt.messages.first().text.contains(QDir::toNativeSeparators(file)));
+    QVERIFY(m_window->isModified());
+    other.unlock();
+    m_window->actionSave->trigger();
+    QVERIFY(fileBytes(file) != before);
 }
 
 void TestZafProjectFiles::newProjectFolderIsMade_data()

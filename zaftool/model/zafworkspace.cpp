@@ -133,6 +133,11 @@ void ZafWorkspace::loadProPath(const QString &path)
         return;
     }
     file.close();
+    QByteArray content;
+    QString error;
+    m_fileDigest.clear();
+    if (readWholeFile(projectFile, &content, &error))
+        rememberFileContent(content);
     emit projectLabelChanged(QStringLiteral("      ") + projectFile);
     qCDebug(zafLog).noquote() << "path=" + projectPath;
     qCDebug(zafLog).noquote() << "file=" + projectFile;

@@ -216,6 +216,11 @@ private:
     // Backs up the project file a new project replaces, before its first save replaces it;
     // false with a warning when that failed.
     bool backUpReplacedProject(const QString &fileName);
+    // Whether `fileName` may be written: when it is the project file and another program
+    // (lumo glyphs --add-to) changed it since it was read or saved here, the user decides.
+    bool overwriteChangedProject(const QString &fileName);
+    // Remembers what the project file holds now, read or written here.
+    void rememberFileContent(const QByteArray &bytes);
     GlyphFolders pictureFolders() const;
     // Whether the user has a missing `folder` made, and it could be.
     bool madeFolder(const QString &folder);
@@ -228,6 +233,7 @@ private:
     std::unique_ptr<FontImage> m_withdrawn;
     StoredPictures m_pictures;
     QString m_backUpBeforeSaving; // the old project file the first save replaces
+    QByteArray m_fileDigest; // of the project file as last read or written here
     std::function<bool(const Findings &)> m_warningsGate;
     int m_conversionThreads = 0;
     bool m_adding = false;

@@ -2,12 +2,14 @@
 #include "zafworkspace.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "filebytes.h"
 #include "folderdialogs.h"
+#include "projectlock.h"
 #include "prompt.h"
 #include "zafproject.h"
 #include "zafprojectcheck.h"
@@ -39,18 +41,34 @@ bool isSameFile(const QString &a, const QString &b)
         && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+QByteArray digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
 } // namespace
 
 bool ZafWorkspace::saveFile(const QString &fileName)
 {
-    if (!backUpReplacedProject(fileName))
+    // lumo glyphs --add-to changes project files too; never both at once.
+    ProjectLock lock(fileName);
+    QString holder;
+    // A lock that cannot even be made (a full disk) leaves the save to say what is wrong.
+    if (!lock.lock(5000, &holder) && lock.heldByAnother()) {
+        Prompt::current().warning(m_dialogParent, tr("警告"),
+            tr("工程文件 %1 正被另一个程序修改（%2），工程未保存。请等它结束后再保存。")
+                .arg(QDir::toNativeSeparators(fileName), holder));
+        return false;
+    }
+    if (!overwriteChangedProject(fileName) || !backUpReplacedProject(fileName))
         return false;
     // Written beside the old file and swapped in at the end: an interrupted or failed save
     // leaves the old project whole.
     const bool replacesProjectFile = isSameFile(fileName, projectFile);
+    const QByteArray document = zafProjectDocument(fontImages, QFileInfo(fileName).absolutePath());
     QString error;
-    if (writeWholeFile(
-            fileName, zafProjectDocument(fontImages, QFileInfo(fileName).absolutePath()), &error)) {
+    if (writeWholeFile(fileName, document, &error)) {
+        rememberFileContent(document);
         setCurrentFile(fileName);
         m_pictures.saved(usedPictures(), withdrawnPictures(), replacesProjectFile);
         emit inStepWithFile();
@@ -61,6 +79,27 @@ bool ZafWorkspace::saveFile(const QString &fileName)
         tr("工程未能保存。") + QLatin1Char('\n')
             + tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), error));
     return false;
+}
+
+bool ZafWorkspace::overwriteChangedProject(const QString &fileName)
+{
+    if (m_fileDigest.isEmpty() || !isSameFile(fileName, projectFile))
+        return true;
+    QByteArray now;
+    QString error;
+    if (!readWholeFile(fileName, &now, &error) || digest(now) == m_fileDigest)
+        return true;
+    const int choice = Prompt::current().choose(m_dialogParent, tr("警告"),
+        tr("工程文件 %1 在这里打开或保存之后被另一个程序改过（例如 lumo glyphs --add-to "
+           "添加了字库图片）。保存会用这里的工程替换那些修改。")
+            .arg(QDir::toNativeSeparators(fileName)),
+        { tr("仍然保存(&S)"), tr("取消") });
+    return choice == 0;
+}
+
+void ZafWorkspace::rememberFileContent(const QByteArray &bytes)
+{
+    m_fileDigest = digest(bytes);
 }
 
 bool ZafWorkspace::backUpReplacedProject(const QString &fileName)
@@ -119,6 +158,7 @@ bool ZafWorkspace::loadFile(const QString &fileName)
         &fontImages);
     m_pictures.reset(imagePath, usedPictures());
     m_backUpBeforeSaving.clear();
+    rememberFileContent(document);
     emit tableChanged();
     if (!fontImages.empty())
         addScene(fontImages.begin()->first);
