@@ -75,6 +75,9 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: write failure") << "ZafWorkspace"
                                         << "无法写入文件 %1:\n%2."
                                         << "Cannot write file %1:\n%2.";
+    QTest::newRow("new: project changed elsewhere") << "ZafWorkspace"
+                                                    << "仍然保存(&S)"
+                                                    << "&Save anyway";
     QTest::newRow("window: notice") << "MainWindow"
                                     << "提示"
                                     << "remind";

@@ -749,6 +749,18 @@ Replace: start an empty project; its first save replaces that project file, whic
 %2</translation>
     </message>
     <message>
+        <source>工程文件 %1 正被另一个程序修改（%2），工程未保存。请等它结束后再保存。</source>
+        <translation>The project file %1 is being changed by another program (%2); the project was not saved. Save again once it has finished.</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在这里打开或保存之后被另一个程序改过（例如 lumo glyphs --add-to 添加了字库图片）。保存会用这里的工程替换那些修改。</source>
+        <translation>Another program changed the project file %1 after it was opened or saved here (lumo glyphs --add-to adding a font image, for example). Saving replaces those changes with the project as it is here.</translation>
+    </message>
+    <message>
+        <source>仍然保存(&amp;S)</source>
+        <translation>&amp;Save anyway</translation>
+    </message>
+    <message>
         <source>图片未能扫描。</source>
         <translation>The picture was not scanned.</translation>
     </message>
