@@ -17,14 +17,22 @@ QString configPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini");
 }
 
-QString fileArgument(const QString &suffix)
+QString fileArgument(const QStringList &arguments, const QString &suffix)
 {
-    const QStringList arguments = QCoreApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i].endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(arguments[i]).isFile())
-            return arguments[i];
+        const QString &argument = arguments[i];
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QFileInfo info(argument);
+        if (argument.endsWith(suffix, Qt::CaseInsensitive) || (info.exists() && !info.isFile()))
+            return argument;
     }
     return QString();
+}
+
+QString fileArgument(const QString &suffix)
+{
+    return fileArgument(QCoreApplication::arguments(), suffix);
 }
 
 int languageSetting(const QString &iniPath)

@@ -33,8 +33,11 @@ bool showsChinese(const CatalogueRule &rule, bool loaded);
 // density. Must run before the application object exists.
 void enableHighDpi();
 
-// The first command-line argument that names an existing file ending in `suffix`; empty
-// when there is none.
+// The project named on the command line: the first of `arguments` (the program's own name
+// first, as QCoreApplication::arguments()) that ends in `suffix`, or that names something
+// other than a regular file (a folder, a FIFO, a device), so that the window can say why it
+// cannot be opened; empty when there is none.
+QString fileArgument(const QStringList &arguments, const QString &suffix);
 QString fileArgument(const QString &suffix);
 
 // Registers the title images shared by the three programs (they live in a static library).

@@ -105,12 +105,11 @@ QUndoStack *MainWindow::undoStack() const
 
 void MainWindow::askForProject()
 {
-    // A project named on the command line opens without the start-up question.
+    // A project named on the command line opens without the start-up question; one that
+    // cannot be opened is said why, and the question follows.
     const QString file = fileArgument(QStringLiteral(".prozaf"));
-    if (!file.isEmpty()) {
-        m_ws->loadFile(file);
+    if (!file.isEmpty() && m_ws->loadFile(file))
         return;
-    }
     DlgNewPro dialog(this, m_recent.files());
     connect(&dialog, &DlgNewPro::newPro, m_ws, &ZafWorkspace::newProjectIn);
     connect(&dialog, &DlgNewPro::oldPro, m_ws, &ZafWorkspace::loadFile);

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Writes `content` as config.ini in `dir`; a null content writes nothing.
@@ -56,6 +58,8 @@ private slots:
     void configIsReadBesideProgramOnly();
     void catalogueResourceBothPathForms();
     void installedCatalogueReachesTitle();
+    void projectOnTheCommandLine_data();
+    void projectOnTheCommandLine();
 
     void intToBytes_data();
     void intToBytes();
@@ -193,6 +197,38 @@ void TestStartup::installedCatalogueReachesTitle()
 
     Title untranslated;
     QCOMPARE(untranslated.titleLabel->text(), QStringLiteral("KPX工具"));
+}
+
+void TestStartup::projectOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name; "@" the folder
+    QTest::addColumn<QString>("project"); // likewise; empty: none
+    QTest::newRow("a project") << QStringList { "@/p.prozaf" } << "@/p.prozaf";
+    QTest::newRow("suffix in capitals") << QStringList { "@/P.PROZAF" } << "@/P.PROZAF";
+    QTest::newRow("missing, said so") << QStringList { "@/gone.prozaf" } << "@/gone.prozaf";
+    QTest::newRow("a folder, said so") << QStringList { "@" } << "@";
+    QTest::newRow("a device, said so") << QStringList { "/dev/zero" } << "/dev/zero";
+    QTest::newRow("a FIFO, said so") << QStringList { "@/fifo" } << "@/fifo";
+    QTest::newRow("another file left alone") << QStringList { "@/notes.txt" } << "";
+    QTest::newRow("options left alone") << QStringList { "-style", "@/p.prozaf" }
+                                        << "@/p.prozaf";
+    QTest::newRow("nothing") << QStringList() << "";
+}
+
+// A project named on the command line reaches the window, also when it cannot be opened,
+// so that the window says why instead of starting as if none was named.
+void TestStartup::projectOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, project);
+    QTemporaryDir dir;
+    QVERIFY(QFile(dir.filePath("p.prozaf")).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly));
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), dir.path());
+    project.replace(QLatin1Char('@'), dir.path());
+    QCOMPARE(fileArgument(QStringList { "ZAFTool" } + arguments, ".prozaf"), project);
 }
 
 void TestStartup::intToBytes_data()
