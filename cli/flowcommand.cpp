@@ -205,6 +205,11 @@ int runFlow(const QString &command, const QStringList &arguments)
     FlowInput flowInput;
     if (const int status = readInput(command, input, &flowInput); status >= 0)
         return status;
+    QVector<CommandInput> inputs { { input, QStringLiteral("the input") } };
+    for (const QString &picture : qAsConst(flowInput.pictures))
+        inputs.append({ picture, QStringLiteral("a page picture") });
+    if (const int status = refuseOutputOverInput(command, output, inputs); status >= 0)
+        return status;
     if (start < 0)
         start = defaultStartPage(flowInput.pages);
     const int status = writeFlow(command, flowInput, int(start), output);

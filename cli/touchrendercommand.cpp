@@ -9,6 +9,7 @@
 #include "areapicture.h"
 #include "commandline.h"
 #include "filebytes.h"
+#include "filestogether.h"
 #include "pagepicture.h"
 #include "picturecutshort.h"
 #include "picturelimit.h"
@@ -91,6 +92,40 @@ int refuse(const QString &command, const QString &message)
     return ExitRefused;
 }
 
+// The touch file and every page picture: no drawn page may replace one.
+QVector<CommandInput> inputsOf(const QString &file, const QMap<int, QString> &pictures)
+{
+    QVector<CommandInput> inputs { { file, QStringLiteral("the touch file") } };
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        inputs.append({ it.value(), QStringLiteral("the picture of page %1").arg(it.key()) });
+    return inputs;
+}
+
+// All the drawn pages or none: a page that cannot be written leaves the folder as it was.
+int writePages(const QString &command, const QMap<int, QByteArray> &drawn, const QString &outputDir,
+    const QVector<CommandInput> &inputs)
+{
+    QVector<FileToWrite> files;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+        const QString target = QDir(outputDir).filePath(QStringLiteral("%1.png").arg(it.key()));
+        if (const int status = refuseOutputOverInput(command, target, inputs); status >= 0)
+            return status;
+        files.append({ target, it.value() });
+    }
+    QStringList replaced;
+    QString error;
+    if (writeFilesTogether(files, &replaced, &error))
+        return ExitOk;
+    if (replaced.isEmpty())
+        return refuse(command, error + QStringLiteral("; no page is written"));
+    return refuse(command,
+        error
+            + QStringLiteral("; %1 of %2 pages are written: '%3'")
+                  .arg(replaced.size())
+                  .arg(files.size())
+                  .arg(replaced.join(QStringLiteral("', '"))));
+}
+
 } // namespace
 
 int renderTouchFile(
@@ -130,11 +165,5 @@ int renderTouchFile(
     reportPagesWithoutPicture(command, records, pictures, pagesDir);
     if (!QDir().mkpath(outputDir))
         return refuse(command, QStringLiteral("cannot make the folder '%1'").arg(outputDir));
-    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
-        const QString target = QDir(outputDir).filePath(QStringLiteral("%1.png").arg(it.key()));
-        QString error;
-        if (!writeWholeFile(target, it.value(), &error))
-            return refuse(command, QStringLiteral("cannot write '%1': %2").arg(target, error));
-    }
-    return ExitOk;
+    return writePages(command, drawn, outputDir, inputsOf(file, pictures));
 }

@@ -23,6 +23,8 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
     } else if (pages.isEmpty()) {
         build.problem = HmiConfigBuild::NoPages;
     } else {
+        for (const PicMsg *page : qAsConst(pages))
+            build.pictures.append(page->scene->file);
         const QVector<TouchRecord> records = hmiConfigRecords(pages);
         build.pages = checkTouchPages(records);
         if (build.pages.ok())

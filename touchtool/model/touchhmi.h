@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "touchpages.h"
@@ -22,6 +23,7 @@ struct HmiConfigBuild
     qint64 column = 0;
     TouchPageRefusal pages;
     QByteArray bytes; // the whole device file when problem is None
+    QStringList pictures; // the page pictures the document names
 };
 
 // Reads the project document `projectBytes` as the touch tool opens a project (pictures are
