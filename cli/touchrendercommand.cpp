@@ -92,26 +92,34 @@ int refuse(const QString &command, const QString &message)
     return ExitRefused;
 }
 
-// The touch file and every page picture: no drawn page may replace one.
-QVector<CommandInput> inputsOf(const QString &file, const QMap<int, QString> &pictures)
+QString drawingOf(const QString &outputDir, int page)
+{
+    return QDir(outputDir).filePath(QStringLiteral("%1.png").arg(page));
+}
+
+// Refuses, before anything is drawn, a drawing that would replace the touch file or a page
+// picture (OUTDIR/3.png a link to one). Returns -1 when none would.
+int refuseDrawingsOverInputs(const QString &command, const QString &file,
+    const QMap<int, QString> &pictures, const QString &outputDir)
 {
     QVector<CommandInput> inputs { { file, QStringLiteral("the touch file") } };
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
         inputs.append({ it.value(), QStringLiteral("the picture of page %1").arg(it.key()) });
-    return inputs;
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        if (const int status
+            = refuseOutputOverInput(command, drawingOf(outputDir, it.key()), inputs);
+            status >= 0)
+            return status;
+    }
+    return -1;
 }
 
 // All the drawn pages or none: a page that cannot be written leaves the folder as it was.
-int writePages(const QString &command, const QMap<int, QByteArray> &drawn, const QString &outputDir,
-    const QVector<CommandInput> &inputs)
+int writePages(const QString &command, const QMap<int, QByteArray> &drawn, const QString &outputDir)
 {
     QVector<FileToWrite> files;
-    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
-        const QString target = QDir(outputDir).filePath(QStringLiteral("%1.png").arg(it.key()));
-        if (const int status = refuseOutputOverInput(command, target, inputs); status >= 0)
-            return status;
-        files.append({ target, it.value() });
-    }
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        files.append({ drawingOf(outputDir, it.key()), it.value() });
     QStringList replaced;
     QString error;
     if (writeFilesTogether(files, &replaced, &error))
@@ -156,6 +164,9 @@ int renderTouchFile(
             QStringLiteral("the output folder '%1' is the page folder; its pictures would be "
                            "replaced")
                 .arg(outputDir));
+    if (const int status = refuseDrawingsOverInputs(command, file, pictures, outputDir);
+        status >= 0)
+        return status;
 
     const DecoderRemarks remarks;
     QMap<int, QByteArray> drawn;
@@ -165,5 +176,5 @@ int renderTouchFile(
     reportPagesWithoutPicture(command, records, pictures, pagesDir);
     if (!QDir().mkpath(outputDir))
         return refuse(command, QStringLiteral("cannot make the folder '%1'").arg(outputDir));
-    return writePages(command, drawn, outputDir, inputsOf(file, pictures));
+    return writePages(command, drawn, outputDir);
 }
