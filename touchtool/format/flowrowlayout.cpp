@@ -116,8 +116,9 @@ FlowLinkPlace linkPlace(const FlowLink &link, int index, const QRectF &a, const 
         const double bend = (end.y() - start.y()) / 2;
         place.curve = { start, start + QPointF(0, bend), end - QPointF(0, bend), end };
     } else if (b.bottom() < a.top()) {
-        const QPointF start(a.center().x(), a.top());
-        place.tip = QPointF(b.center().x(), b.bottom());
+        // Up a quarter right of the centres, where no link down starts or ends.
+        const QPointF start(a.left() + a.width() * 0.75, a.top());
+        place.tip = QPointF(b.left() + b.width() * 0.75, b.bottom());
         const QPointF end = place.tip + QPointF(0, kArrow);
         const double bend = (start.y() - end.y()) / 2;
         place.curve = { start, start - QPointF(0, bend), end + QPointF(0, bend), end };
