@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "checkinputs.h"
 #include "commandline.h"
@@ -33,6 +34,37 @@ void addOptions(QCommandLineParser *parser)
         QStringLiteral("text|json") });
 }
 
+// Whether the variable file `bytes` declares any variable record for a page.
+bool declaresVariableRecords(const QByteArray &bytes)
+{
+    if (bytes.size() < 10)
+        return false;
+    const int highestPage = quint8(bytes.at(8)) << 8 | quint8(bytes.at(9));
+    for (qint64 entry = 16; entry < bytes.size() && entry <= 16 + 4 * qint64(highestPage);
+         entry += 4) {
+        if (bytes.at(int(entry)) != 0)
+            return true;
+    }
+    return false;
+}
+
+// A file taken for a variable file only because it is nothing else, and declaring no
+// record (all zeros, say), is most likely no file lumo check knows: said, not passed over.
+Findings unrecognised(const CheckInput &input)
+{
+    if (input.kind != CheckInput::VariableFile || input.bytes.size() < 10
+        || QFileInfo(input.name).fileName().startsWith(QLatin1String("14"))
+        || declaresVariableRecords(input.bytes))
+        return {};
+    Finding finding;
+    finding.severity = Finding::Error;
+    finding.file = input.name;
+    finding.message = QStringLiteral(
+        "not recognised: it is no project, no icon-font, KPX or touch configuration file, "
+        "and read as a variable file it declares no variable records; nothing is checked");
+    return { finding };
+}
+
 // A KPX file is checked against every touch file given with it.
 Findings crossChecks(const QVector<CheckInput> &inputs)
 {
@@ -48,11 +80,48 @@ Findings crossChecks(const QVector<CheckInput> &inputs)
     return findings;
 }
 
+// A control character in a name (a picture path holding a line break, say) would break a
+// finding over lines, and could forge one: it is written as an escape, "\n" or "\x1b".
+QString escapedControls(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line
+            && category != QChar::Separator_Paragraph)
+            escaped += c;
+        else if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            escaped += QLatin1String("\\t");
+        else if (c.unicode() < 0x100)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
+// One finding on one line, however it is worded.
+QByteArray findingLine(const Finding &finding, bool json)
+{
+    if (json)
+        return findingJson(finding);
+    Finding shown = finding;
+    shown.file = escapedControls(finding.file);
+    shown.where = escapedControls(finding.where);
+    shown.message = escapedControls(finding.message);
+    return findingText(shown).toUtf8();
+}
+
 bool printFindings(const Findings &findings, bool json, QString *error)
 {
     QByteArray text;
     for (const Finding &finding : findings) {
-        text += json ? findingJson(finding) : findingText(finding).toUtf8();
+        text += findingLine(finding, json);
         text += '\n';
     }
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -88,6 +157,7 @@ int runCheck(const QString &command, const QStringList &arguments)
     Findings findings;
     for (const QString &name : names) {
         inputs.append(readCheckInput(name));
+        findings += unrecognised(inputs.last());
         findings += checkInputAlone(inputs.last(), int(start));
     }
     findings += crossChecks(inputs);

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "filebytes.h"
+#include "fileidentity.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -61,6 +62,25 @@ bool writeOutput(const QString &output, const QByteArray &bytes, QString *error)
         return false;
     }
     return true;
+}
+
+int refuseOutputOverInput(
+    const QString &command, const QString &output, const QVector<CommandInput> &inputs)
+{
+    const bool toStandardOutput = output == QLatin1String("-");
+    const FileIdentity target = toStandardOutput ? standardOutputIdentity() : fileIdentity(output);
+    if (!target.valid)
+        return -1;
+    for (const CommandInput &input : inputs) {
+        if (fileIdentity(input.path) != target)
+            continue;
+        printError(command,
+            QStringLiteral("the output '%1' is %2 '%3', which it would replace; nothing is "
+                           "written")
+                .arg(toStandardOutput ? QStringLiteral("-") : output, input.what, input.path));
+        return ExitRefused;
+    }
+    return -1;
 }
 
 bool flushStandardOutput(QString *error)

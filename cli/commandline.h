@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QCommandLineOption;
 class QCommandLineParser;
@@ -71,6 +72,20 @@ public:
 // Writes a subcommand's output file whole: "-" is standard output, any other name goes
 // through writeWholeFile. On failure returns false with the system's reason in `error`.
 bool writeOutput(const QString &output, const QByteArray &bytes, QString *error);
+
+// A file a subcommand reads, which its output must never replace; `what` names it in the
+// refusal ("the project file", "the picture of font image 3").
+struct CommandInput
+{
+    QString path;
+    QString what;
+};
+
+// Refuses an output that is one of `inputs`, on standard error: the same file however it is
+// named (a hard or symbolic link, "./x" and "x"), and for "-" standard output sent to one.
+// Returns -1 when the output is none of them, otherwise the exit status to end with.
+int refuseOutputOverInput(
+    const QString &command, const QString &output, const QVector<CommandInput> &inputs);
 
 // Pushes out what is buffered for standard output. False, with the system's reason, when
 // any of it could not be written (a full disk, a closed pipe): that is a failure too.

@@ -1,5 +1,8 @@
 #include "flowcommand.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
@@ -101,10 +104,44 @@ int readInput(const QString &command, const QString &file, FlowInput *input)
                                            : readConfiguration(command, file, bytes, input);
 }
 
-QByteArray pngBytes(const PageFlow &flow, const FlowLayout &layout, const FlowThumbnails &thumbs)
+// Qt 5 draws nothing past 32767 pixels, and a picture is held whole in memory: a larger
+// flow is drawn smaller, down to a quarter of its size.
+constexpr int kMostSide = 32767;
+constexpr qint64 kMostPixels = qint64(1) << 26;
+constexpr double kLeastScale = 0.25;
+
+double pngScale(const QSize &size)
 {
-    QImage picture = drawnPicture(flowPictureSize(layout), QImage::Format_RGB32);
+    const double pixels = double(size.width()) * size.height();
+    return std::min({ 1.0, double(kMostSide) / size.width(), double(kMostSide) / size.height(),
+        std::sqrt(kMostPixels / pixels) });
+}
+
+// The PNG of the flow; empty, with the reason in `error`, when it would be too large.
+QByteArray pngBytes(
+    const PageFlow &flow, const FlowLayout &layout, const FlowThumbnails &thumbs, QString *error)
+{
+    const QSize size = flowPictureSize(layout);
+    const double scale = pngScale(size);
+    if (scale < kLeastScale) {
+        *error = QStringLiteral("the page graph would be %1 x %2 pixels, and a PNG picture "
+                                "holds %3 x %3 and %4 million pixels at the most, even drawn at "
+                                "a quarter of its size; an SVG picture has no such limit")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(kMostSide)
+                     .arg(kMostPixels / (1 << 20));
+        return QByteArray();
+    }
+    const QSize drawn = scale < 1 ? QSize(std::min(kMostSide, int(std::ceil(size.width() * scale))),
+                            std::min(kMostSide, int(std::ceil(size.height() * scale))))
+                                  : size;
+    QImage picture = drawnPicture(drawn, QImage::Format_RGB32);
     QPainter painter(&picture);
+    if (scale < 1) {
+        painter.fillRect(picture.rect(), Qt::white);
+        painter.scale(scale, scale);
+    }
     paintFlowPicture(&painter, flow, layout, thumbs);
     painter.end();
     QByteArray bytes;
@@ -145,26 +182,40 @@ QByteArray svgBytes(const PageFlow &flow, const FlowLayout &layout, const FlowTh
     return bytes;
 }
 
+// The flow drawn as a PNG or SVG picture; empty, with the reason in `error`, when it cannot
+// be.
+QByteArray pictureBytes(const PageFlow &flow, const FlowInput &input, bool png, QString *error)
+{
+    if (flow.pages.size() + flow.links.size() > flowMostDrawn) {
+        *error = QStringLiteral("the page graph has %1 pages and %2 links, and a picture of it "
+                                "holds %3 pages and links at the most (a .dot output has no such "
+                                "limit)")
+                     .arg(flow.pages.size())
+                     .arg(flow.links.size())
+                     .arg(flowMostDrawn);
+        return QByteArray();
+    }
+    const FlowThumbnails thumbnails = flowThumbnails(input.pictures);
+    const FlowLayout layout = layoutPageFlow(flow, thumbnails);
+    if (!layout.ok()) {
+        *error = QStringLiteral("cannot lay out the page graph: %1").arg(layout.error);
+        return QByteArray();
+    }
+    return png ? pngBytes(flow, layout, thumbnails, error) : svgBytes(flow, layout, thumbnails);
+}
+
 int writeFlow(const QString &command, const FlowInput &input, int start, const QString &output)
 {
     const PageFlow flow = pageFlow(input.records, input.pages, start);
     const QString suffix = QFileInfo(output).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == QLatin1String("dot")) {
-        bytes = pageFlowDot(flow).toUtf8();
-    } else {
-        const FlowThumbnails thumbnails = flowThumbnails(input.pictures);
-        const FlowLayout layout = layoutPageFlow(flow, thumbnails);
-        if (!layout.ok()) {
-            printError(command,
-                QStringLiteral("cannot lay out the page graph: %1; nothing is written")
-                    .arg(layout.error));
-            return ExitRefused;
-        }
-        bytes = suffix == QLatin1String("png") ? pngBytes(flow, layout, thumbnails)
-                                               : svgBytes(flow, layout, thumbnails);
-    }
     QString error;
+    const QByteArray bytes = suffix == QLatin1String("dot")
+        ? pageFlowDot(flow).toUtf8()
+        : pictureBytes(flow, input, suffix == QLatin1String("png"), &error);
+    if (!error.isEmpty()) {
+        printError(command, error + QStringLiteral("; nothing is written"));
+        return ExitRefused;
+    }
     if (!writeOutput(output, bytes, &error)) {
         printError(command, QStringLiteral("cannot write '%1': %2").arg(output, error));
         return ExitRefused;
@@ -204,6 +255,11 @@ int runFlow(const QString &command, const QStringList &arguments)
     const DecoderRemarks remarks;
     FlowInput flowInput;
     if (const int status = readInput(command, input, &flowInput); status >= 0)
+        return status;
+    QVector<CommandInput> inputs { { input, QStringLiteral("the input") } };
+    for (const QString &picture : qAsConst(flowInput.pictures))
+        inputs.append({ picture, QStringLiteral("a page picture") });
+    if (const int status = refuseOutputOverInput(command, output, inputs); status >= 0)
         return status;
     if (start < 0)
         start = defaultStartPage(flowInput.pages);

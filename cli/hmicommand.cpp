@@ -72,6 +72,11 @@ int writeConfig(const QString &command, const QString &project, const QString &o
     case HmiConfigBuild::None:
         break;
     }
+    QVector<CommandInput> inputs { { project, QStringLiteral("the project file") } };
+    for (const QString &picture : build.pictures)
+        inputs.append({ picture, QStringLiteral("a page picture of the project") });
+    if (const int status = refuseOutputOverInput(command, output, inputs); status >= 0)
+        return status;
     if (!writeOutput(output, build.bytes, &error)) {
         printError(command, QStringLiteral("cannot write '%1': %2").arg(output, error));
         return ExitRefused;

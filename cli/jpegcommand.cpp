@@ -121,6 +121,10 @@ int runJpeg(const QString &command, const QStringList &arguments)
     if (output.isEmpty())
         return usageError(command, QStringLiteral("no output file given (-o OUT.jpg)"));
 
+    if (const int status
+        = refuseOutputOverInput(command, output, { { source, QStringLiteral("the picture") } });
+        status >= 0)
+        return status;
     const PictureKind kind = pictureKind(source);
     if (kind != PictureKind::Refused) {
         const DecoderRemarks remarks;

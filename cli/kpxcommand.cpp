@@ -168,6 +168,11 @@ int runKpx(const QString &command, const QStringList &arguments)
     sources.variablesIncluded = parser.isSet(QStringLiteral("var"));
     const QString touchPath = parser.value(QStringLiteral("touch"));
     const QString variablesPath = parser.value(QStringLiteral("var"));
+    if (const int status = refuseOutputOverInput(command, output,
+            { { touchPath, QStringLiteral("the touch file") },
+                { variablesPath, QStringLiteral("the variable file") } });
+        status >= 0)
+        return status;
     if ((sources.touchIncluded
             && !readInput(command, QStringLiteral("touch"), touchPath, &sources.touch))
         || (sources.variablesIncluded

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <langinfo.h>
 #include <memory>
+#include <new>
 
 #include <QCommandLineParser>
 #include <QApplication>
@@ -156,7 +157,14 @@ int main(int argc, char **argv)
         return usageError(
             QStringLiteral("lumo"), QStringLiteral("unknown subcommand '%1'").arg(name));
     const QString command = QStringLiteral("lumo ") + name;
-    const int status = subcommand->run(command, arguments.mid(2));
+    int status = ExitRefused;
+    try {
+        status = subcommand->run(command, arguments.mid(2));
+    } catch (const std::bad_alloc &) {
+        // Outputs are written whole once everything is made: running out before writes nothing.
+        printError(command, QStringLiteral("out of memory"));
+        return ExitRefused;
+    }
     QString error;
     if (!flushStandardOutput(&error)) {
         printError(command, QStringLiteral("cannot write standard output: %1").arg(error));

@@ -9,6 +9,7 @@
 #include "areapicture.h"
 #include "commandline.h"
 #include "filebytes.h"
+#include "filestogether.h"
 #include "pagepicture.h"
 #include "picturecutshort.h"
 #include "picturelimit.h"
@@ -91,6 +92,48 @@ int refuse(const QString &command, const QString &message)
     return ExitRefused;
 }
 
+QString drawingOf(const QString &outputDir, int page)
+{
+    return QDir(outputDir).filePath(QStringLiteral("%1.png").arg(page));
+}
+
+// Refuses, before anything is drawn, a drawing that would replace the touch file or a page
+// picture (OUTDIR/3.png a link to one). Returns -1 when none would.
+int refuseDrawingsOverInputs(const QString &command, const QString &file,
+    const QMap<int, QString> &pictures, const QString &outputDir)
+{
+    QVector<CommandInput> inputs { { file, QStringLiteral("the touch file") } };
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        inputs.append({ it.value(), QStringLiteral("the picture of page %1").arg(it.key()) });
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+        if (const int status
+            = refuseOutputOverInput(command, drawingOf(outputDir, it.key()), inputs);
+            status >= 0)
+            return status;
+    }
+    return -1;
+}
+
+// All the drawn pages or none: a page that cannot be written leaves the folder as it was.
+int writePages(const QString &command, const QMap<int, QByteArray> &drawn, const QString &outputDir)
+{
+    QVector<FileToWrite> files;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        files.append({ drawingOf(outputDir, it.key()), it.value() });
+    QStringList replaced;
+    QString error;
+    if (writeFilesTogether(files, &replaced, &error))
+        return ExitOk;
+    if (replaced.isEmpty())
+        return refuse(command, error + QStringLiteral("; no page is written"));
+    return refuse(command,
+        error
+            + QStringLiteral("; %1 of %2 pages are written: '%3'")
+                  .arg(replaced.size())
+                  .arg(files.size())
+                  .arg(replaced.join(QStringLiteral("', '"))));
+}
+
 } // namespace
 
 int renderTouchFile(
@@ -121,6 +164,9 @@ int renderTouchFile(
             QStringLiteral("the output folder '%1' is the page folder; its pictures would be "
                            "replaced")
                 .arg(outputDir));
+    if (const int status = refuseDrawingsOverInputs(command, file, pictures, outputDir);
+        status >= 0)
+        return status;
 
     const DecoderRemarks remarks;
     QMap<int, QByteArray> drawn;
@@ -130,11 +176,5 @@ int renderTouchFile(
     reportPagesWithoutPicture(command, records, pictures, pagesDir);
     if (!QDir().mkpath(outputDir))
         return refuse(command, QStringLiteral("cannot make the folder '%1'").arg(outputDir));
-    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
-        const QString target = QDir(outputDir).filePath(QStringLiteral("%1.png").arg(it.key()));
-        QString error;
-        if (!writeWholeFile(target, it.value(), &error))
-            return refuse(command, QStringLiteral("cannot write '%1': %2").arg(target, error));
-    }
-    return ExitOk;
+    return writePages(command, drawn, outputDir);
 }

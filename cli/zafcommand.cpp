@@ -79,6 +79,16 @@ int generate(const QString &command, const QString &project, const QString &outp
     return ExitOk;
 }
 
+// The project file and every picture it names.
+QVector<CommandInput> projectInputs(const QString &project, const FontImageList &images)
+{
+    QVector<CommandInput> inputs { { project, QStringLiteral("the project file") } };
+    for (const auto &entry : images)
+        inputs.append({ entry.second->file.filePath(),
+            QStringLiteral("the picture of font image %1").arg(entry.second->number) });
+    return inputs;
+}
+
 int loadAndGenerate(const QString &command, const QString &project, const QString &output)
 {
     FontImageList images;
@@ -86,6 +96,8 @@ int loadAndGenerate(const QString &command, const QString &project, const QStrin
     if (status < 0)
         status = refuseMissingPictures(
             command, QStringLiteral("'%1'").arg(project), missingFontPictures(images));
+    if (status < 0)
+        status = refuseOutputOverInput(command, output, projectInputs(project, images));
     if (status < 0)
         status = generate(command, project, output, images);
     // Qt deletes a scene whose index was never built in quadratic time.

@@ -78,6 +78,10 @@ int renderZafFile(
                 .arg(file));
         return ExitRefused;
     }
+    if (const int status = refuseOutputOverInput(
+            command, output, { { file, QStringLiteral("the icon-font file") } });
+        status >= 0)
+        return status;
     const DecoderRemarks remarks;
     const ZafFile zaf = readZaf(bytes);
     if (!zaf.ok()) {

@@ -1,8 +1,46 @@
 #include "filebytes.h"
 
+#include <new>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+// Reads `file` into `content` in the size the file has, and on in steps while it grows (up
+// to one byte past the limit): memory is taken as the file needs it, never the limit's
+// worth in advance.
+bool readSized(QFile &file, QByteArray *content, QString *error)
+{
+    qint64 filled = 0;
+    content->resize(int(qBound<qint64>(0, file.size(), MaxInputFileSize)));
+    while (filled < content->size()) {
+        const qint64 got = file.read(content->data() + filled, content->size() - filled);
+        if (got < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    content->resize(int(filled));
+    char more[64 * 1024];
+    while (content->size() <= MaxInputFileSize) {
+        const qint64 got = file.read(more, sizeof more);
+        if (got < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        content->append(more, int(got));
+    }
+    return true;
+}
+
+} // namespace
 
 bool readWholeFile(const QString &path, QByteArray *bytes, QString *error)
 {
@@ -28,14 +66,16 @@ bool readWholeFile(const QString &path, QByteArray *bytes, QString *error)
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
-    // Bounded, for a file that grows while it is read.
-    QByteArray content = file.read(MaxInputFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
+    QByteArray content;
+    try {
+        if (!readSized(file, &content, error))
+            return false;
+    } catch (const std::bad_alloc &) {
+        *error = QStringLiteral("Not enough memory to read its %1 bytes").arg(file.size());
         return false;
     }
     if (content.size() > MaxInputFileSize) {

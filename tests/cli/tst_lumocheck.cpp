@@ -110,6 +110,7 @@ private slots:
     void warningsFailOnlyUnderWerror();
     void jsonLinesParse();
     void missingPictureInJson();
+    void controlCharactersEscaped();
     void usage_data();
     void usage();
 
@@ -339,6 +340,11 @@ void TestLumoCheck::findings_data()
         << "14.bin" << beyond << none
         << QStringList { "warning 14.bin: header: declares pages up to 3, but its 20 bytes "
                          "hold the entries of pages up to 0 only" };
+    QTest::newRow("no file lumo check knows")
+        << "blank.bin" << QByteArray(4096, '\0') << none
+        << QStringList { "error blank.bin: not recognised: it is no project, no icon-font, KPX or "
+                         "touch configuration file, and read as a variable file it declares no "
+                         "variable records; nothing is checked" };
     QByteArray past = fileBytes(examples + "/kpx/14.bin");
     past[16] = 9;
     QTest::newRow("variable file: records past its end")
@@ -465,6 +471,31 @@ void TestLumoCheck::missingPictureInJson()
     QCOMPARE(object.value("message").toString(),
         QStringLiteral("picture '/gone/9.bmp' is not found, neither there nor in the project's "
                        "images folder"));
+}
+
+// A picture named with line breaks made three lines of one finding, one of them a forged
+// error; an escape sequence in a file's name reached the terminal.
+void TestLumoCheck::controlCharactersEscaped()
+{
+    write("p.prozaf", zafProject(zafRects(), "images/x&#10;error p.prozaf: forged&#13;&#10;.jpg"));
+    const QString escape = QStringLiteral("none\x1b[31m.bin");
+    const ProgramRun text = run({ "check", "p.prozaf", escape });
+    QCOMPARE(text.exitCode, 1);
+    const QStringList found = lines(text.out);
+    QCOMPARE(found.size(), 2);
+    QVERIFY2(found.at(0).startsWith("error p.prozaf: font image 1: ")
+            && found.at(0).contains("'images/x\\nerror p.prozaf: forged\\r\\n.jpg'"),
+        qPrintable(found.at(0)));
+    QCOMPARE(found.at(1), "error none\\x1b[31m.bin: cannot read: No such file or directory");
+
+    const ProgramRun json = run({ "check", "--format", "json", "p.prozaf" });
+    const QList<QByteArray> jsonLines = json.out.trimmed().split('\n');
+    QCOMPARE(jsonLines.size(), 1);
+    QVERIFY(QJsonDocument::fromJson(jsonLines.first())
+                .object()
+                .value("message")
+                .toString()
+                .contains("x\nerror p.prozaf: forged\r\n.jpg"));
 }
 
 void TestLumoCheck::usage_data()

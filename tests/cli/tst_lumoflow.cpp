@@ -130,6 +130,9 @@ private slots:
     void pictures();
     void refused_data();
     void refused();
+    void widePictureDrawnWhole();
+    void largeFlows_data();
+    void largeFlows();
     void writeFailure_data();
     void writeFailure();
     void usage_data();
@@ -403,6 +406,60 @@ void TestLumoFlow::refused()
     QVERIFY(!QFile::exists(path("flow.dot")));
     QVERIFY(!QFile::exists(path("flow.svg")));
     QCOMPARE(fileBytes(path("kept.dot")), QByteArray("kept"));
+}
+
+// A start page with 211 jumps: a row wider than the 32767 pixels Qt 5 draws, which left
+// the rest black (Qt 6 drew it whole). Both now draw it smaller, whole.
+void TestLumoFlow::widePictureDrawnWhole()
+{
+    QVector<TouchRecord> records;
+    for (int page = 1; page <= 211; ++page)
+        records.append(touchRecordFor(0, 0, 0, 10, 10, page, -1, page));
+    writeFile(path("HmiConfig.bin"), encodeTouchFile(records));
+    const ProgramRun result = run({ "flow", "HmiConfig.bin", "-o", "flow.png" });
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    const QImage picture(path("flow.png"));
+    QVERIFY(picture.width() <= 32767);
+    QVERIFY(picture.width() > 32767 * 3 / 4);
+    // The margin right of the last page, white as on the left.
+    for (int y = 0; y < picture.height(); y += 7)
+        QCOMPARE(picture.pixel(picture.width() - 3, y), qRgb(255, 255, 255));
+}
+
+void TestLumoFlow::largeFlows_data()
+{
+    QTest::addColumn<int>("pages"); // in a chain, each jumping to the next
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("refusal"); // empty: written
+    // Laid out by dot, 5000 pages took minutes and crashed on a small stack.
+    QTest::newRow("5000 pages as SVG") << 5000 << "flow.svg" << QString();
+    QTest::newRow("5000 pages as PNG")
+        << 5000 << "flow.png"
+        << "lumo flow: the page graph would be 139 x 535024 pixels, and a PNG picture holds "
+           "32767 x 32767 and 64 million pixels at the most, even drawn at a quarter of its "
+           "size; an SVG picture has no such limit; nothing is written\n";
+    QTest::newRow("12000 pages as SVG")
+        << 12000 << "flow.svg"
+        << "lumo flow: the page graph has 12000 pages and 11999 links, and a picture of it holds "
+           "10000 pages and links at the most (a .dot output has no such limit); nothing is "
+           "written\n";
+    QTest::newRow("12000 pages as DOT") << 12000 << "flow.dot" << QString();
+}
+
+void TestLumoFlow::largeFlows()
+{
+    QFETCH(int, pages);
+    QFETCH(QString, output);
+    QFETCH(QString, refusal);
+    QVector<TouchRecord> records;
+    for (int page = 0; page + 1 < pages; ++page)
+        records.append(touchRecordFor(page, 0, 0, 10, 10, page + 1, -1, 0x0100));
+    writeFile(path("HmiConfig.bin"), encodeTouchFile(records));
+    const ProgramRun result = run({ "flow", "HmiConfig.bin", "-o", output });
+    QCOMPARE(result.err, refusal.toUtf8());
+    QCOMPARE(result.exitCode, refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(QFile::exists(path(output)), refusal.isEmpty());
 }
 
 void TestLumoFlow::writeFailure_data()

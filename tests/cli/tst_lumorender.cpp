@@ -219,6 +219,13 @@ void TestLumoRender::damagedFiles_data()
                                          << "the scan data of font 1 is recorded at offset ";
     QTest::newRow("picture that does not decode") << "precision"
                                                   << "the picture of font 1 does not decode";
+    QTest::newRow("picture claiming more than its scan data holds")
+        << "claim"
+        << "the picture of font 1 is cut short: its ";
+    QTest::newRow("picture without its end")
+        << "end"
+        << "the picture of font 1 is cut short: it has no end of picture FF D9 after its scan "
+           "data";
 }
 
 void TestLumoRender::damagedFiles()
@@ -251,6 +258,11 @@ void TestLumoRender::damagedFiles()
         bytes[8192 + 11] = char(bytes.at(8192 + 11) + 4);
     else if (damage == QLatin1String("precision"))
         bytes[bytes.indexOf("\xFF\xC0", picture) + 4] = '\0';
+    else if (damage == QLatin1String("claim"))
+        bytes.replace(bytes.indexOf("\xFF\xC0", picture) + 5, 4, QByteArray::fromHex("20002000"));
+    else if (damage == QLatin1String("end"))
+        bytes.replace(bytes.lastIndexOf("\xFF\xD9", bytes.indexOf("\xFF\xD8", picture + 2)), 2,
+            QByteArray(2, '\0'));
     QString error;
     QVERIFY(writeWholeFile(file, bytes, &error));
     const QByteArray quoted = QStringLiteral("'%1'").arg(file).toUtf8();

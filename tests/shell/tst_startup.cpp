@@ -210,8 +210,7 @@ void TestStartup::projectOnTheCommandLine_data()
     QTest::newRow("a device, said so") << QStringList { "/dev/zero" } << "/dev/zero";
     QTest::newRow("a FIFO, said so") << QStringList { "@/fifo" } << "@/fifo";
     QTest::newRow("another file left alone") << QStringList { "@/notes.txt" } << "";
-    QTest::newRow("options left alone") << QStringList { "-style", "@/p.prozaf" }
-                                        << "@/p.prozaf";
+    QTest::newRow("options left alone") << QStringList { "-style", "@/p.prozaf" } << "@/p.prozaf";
     QTest::newRow("nothing") << QStringList() << "";
 }
 

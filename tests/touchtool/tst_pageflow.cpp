@@ -4,10 +4,14 @@
 #include "pageflow.h"
 #include "pagepicture.h"
 
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TouchRecord)
@@ -66,6 +70,27 @@ Records tangledAreas()
     return records;
 }
 
+// A chain of `count` pages, each jumping to the next; with `home`, each also back to page 0,
+// as a home button does.
+Records chainAreas(int count, bool home)
+{
+    Records records;
+    for (int page = 0; page + 1 < count; ++page) {
+        records.append(area(page, page + 1, -1, 0x0100));
+        if (home)
+            records.append(area(page, 0, -1, 0x0001));
+    }
+    return records;
+}
+
+Pages pagesUpTo(int count)
+{
+    Pages pages;
+    for (int page = 0; page < count; ++page)
+        pages.append(page);
+    return pages;
+}
+
 QString pixel(const QImage &image, int x, int y)
 {
     return QColor(image.pixel(x, y)).name();
@@ -87,6 +112,7 @@ private slots:
     void dotText();
     void layoutKeepsSizesAndLinks_data();
     void layoutKeepsSizesAndLinks();
+    void layoutFromWorkerThreads();
     void picturesInFolder();
     void thumbnailFitsItsBox();
     void areaOutlines();
@@ -239,10 +265,18 @@ void TestPageFlow::layoutKeepsSizesAndLinks_data()
     QTest::newRow("parallel") << Records { area(0, 1, -1, 1), area(1, 0, -1, 2), area(0, 1),
         area(0, 1, 1, 3), area(1, 0, 0, 4) }
                               << Pages { 0, 1 };
-    Pages all;
-    for (int page = 0; page < 300; ++page)
-        all.append(page);
-    QTest::newRow("tangled") << tangledAreas() << all;
+    QTest::newRow("tangled") << tangledAreas() << pagesUpTo(300);
+    // Beyond what dot lays out in a second, laid out in rows. Dot took minutes over 60 pages
+    // with a home button each, crashed over a chain of 5000 pages on a 1 MiB stack, and took
+    // minutes over 3000 jumps from one page.
+    QTest::newRow("a chain of 5000 pages") << chainAreas(5000, false) << pagesUpTo(5000);
+    QTest::newRow("400 pages with a home button") << chainAreas(400, true) << pagesUpTo(400);
+    Records star;
+    for (int page = 1; page <= 3000; ++page)
+        star.append(area(0, page, -1, page));
+    QTest::newRow("3000 jumps from one page") << star << pagesUpTo(3001);
+    QTest::newRow("a page jumping to itself, beyond dot")
+        << chainAreas(2000, false) + Records { area(7, 7, 7, 0x0707) } << pagesUpTo(2000);
 }
 
 void TestPageFlow::layoutKeepsSizesAndLinks()
@@ -290,6 +324,41 @@ void TestPageFlow::layoutKeepsSizesAndLinks()
         QVERIFY2(near(boxes.value(link.from), place.curve.first()), qPrintable(QString::number(i)));
         QVERIFY2(near(boxes.value(link.to), place.tip), qPrintable(QString::number(i)));
         QCOMPARE(place.hasLabel, link.command != flowNone);
+    }
+}
+
+// Workers of the window may lay flows out at once, on threads of a small stack: dot lays
+// out one flow at a time, and each thread gets the layout it would get alone.
+void TestPageFlow::layoutFromWorkerThreads()
+{
+    const QVector<PageFlow> flows { pageFlow(exampleAreas(), pagesUpTo(4), 0),
+        pageFlow(chainAreas(1000, false), pagesUpTo(1000), 0),
+        pageFlow(chainAreas(5000, true), pagesUpTo(5000), 0) };
+    QVERIFY(dotWork(flows.at(1)) <= flowMostDotWork);
+    const QSizeF box(80, 40);
+    const auto boxes = [](const FlowLayout &layout) {
+        QVector<QRectF> placed;
+        for (const FlowNodePlace &node : layout.nodes)
+            placed.append(node.box);
+        return placed;
+    };
+    QVector<QVector<QRectF>> alone;
+    for (const PageFlow &flow : flows)
+        alone.append(boxes(layoutPageFlow(flow, {}, box)));
+
+    std::vector<FlowLayout> layouts(6);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 6; ++i) {
+        threads.emplace_back(QThread::create(
+            [&layouts, &flows, box, i] { layouts[i] = layoutPageFlow(flows.at(i % 3), {}, box); }));
+        threads.back()->setStackSize(1 << 20);
+        threads.back()->start();
+    }
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(120000));
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(layouts[i].ok(), qPrintable(layouts[i].error));
+        QCOMPARE(boxes(layouts[i]), alone.at(i % 3));
     }
 }
 

@@ -2,6 +2,7 @@
 // given, the fields as written, damage refused, and the sheet that shows the characters.
 #include "glyphpictures.h"
 #include "jpegrestore.h"
+#include "jpegscanbound.h"
 #include "sheetcuts.h"
 #include "zafdump.h"
 #include "zafreader.h"
@@ -9,6 +10,8 @@
 #include "zafwriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QImageWriter>
 #include <QFile>
 #include <QTranslator>
 #include <QtTest>
@@ -98,6 +101,34 @@ ZafFileFont sheetFont(int position, const QByteArray &jpeg, const QVector<ZafFil
     return font;
 }
 
+// `jpeg` with its frame header claiming `width` x `height` pixels, its scan data as it was.
+QByteArray claiming(QByteArray jpeg, int width, int height)
+{
+    int frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        frame = jpeg.indexOf("\xFF\xC2");
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width);
+    return jpeg;
+}
+
+QByteArray withoutEnd(QByteArray jpeg)
+{
+    return jpeg.replace(jpeg.lastIndexOf("\xFF\xD9"), 2, QByteArray(2, '\0'));
+}
+
+QByteArray progressiveJpeg()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(noise(90, 50, 12));
+    return buffer.data();
+}
+
 } // namespace
 
 class TestZafReader : public QObject
@@ -118,6 +149,11 @@ private slots:
     void keyChoosesCharacters();
     void sheetRefusals_data();
     void sheetRefusals();
+    void scanBound_data();
+    void scanBound();
+    void cutShortWording_data();
+    void cutShortWording();
+    void cutShortPicturesRefusedBeforeDecoding();
 };
 
 void TestZafReader::restoresEveryKey_data()
@@ -437,6 +473,10 @@ void TestZafReader::sheetRefusals_data()
     QTest::newRow("no picture") << QByteArray("\xFF\xD8\xFF\xD9") << 10
                                 << int(ZafReadProblem::NotDecoded)
                                 << "JPEG datastream contains no image";
+    QTest::newRow("scan data too short for the picture")
+        << claiming(jpeg, 8000, 8000) << 10 << int(ZafReadProblem::PictureCutShort) << QString();
+    QTest::newRow("scan data without its end")
+        << withoutEnd(jpeg) << 10 << int(ZafReadProblem::PictureCutShort) << QString();
 }
 
 void TestZafReader::sheetRefusals()
@@ -455,6 +495,96 @@ void TestZafReader::sheetRefusals()
         QCOMPARE(sheet.refusal.font, 7);
         QCOMPARE(sheet.refusal.detail, remark);
     }
+}
+
+void TestZafReader::scanBound_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("cutShort");
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<QSize>("size");
+    const QByteArray baseline = noiseJpeg(60, 40, 90, 21);
+    QTest::newRow("baseline") << baseline << false << true << QSize(60, 40);
+    QTest::newRow("baseline, chroma subsampled") << qtJpeg() << false << true << QSize(90, 50);
+    QTest::newRow("progressive") << progressiveJpeg() << false << true << QSize(90, 50);
+    QTest::newRow("claiming 2000 x 2000")
+        << claiming(baseline, 2000, 2000) << true << true << QSize(2000, 2000);
+    QTest::newRow("claiming 8192 x 8192")
+        << claiming(qtJpeg(), 8192, 8192) << true << true << QSize(8192, 8192);
+    QTest::newRow("progressive, claiming 8000 x 8000")
+        << claiming(progressiveJpeg(), 8000, 8000) << true << true << QSize(8000, 8000);
+    QTest::newRow("without its end") << withoutEnd(baseline) << true << false << QSize(60, 40);
+    QTest::newRow("no scan") << QByteArray("\xFF\xD8\xFF\xD9") << false << false << QSize();
+}
+
+// The least scan data is two bits a block of 8 x 8 pixels and component (one bit in a
+// progressive picture's first scans): a whole picture always has that much, one whose frame
+// claims more pixels than its data can hold was cut short.
+void TestZafReader::scanBound()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, cutShort);
+    QFETCH(bool, ended);
+    QFETCH(QSize, size);
+    const JpegScanBound bound = jpegScanBound(jpeg);
+    QCOMPARE(bound.cutShort(), cutShort);
+    QCOMPARE(bound.ended, ended);
+    if (size.isValid())
+        QCOMPARE(bound.size, size);
+    if (bound.hasScan && ended)
+        QVERIFY(bound.leastBytes > 0);
+}
+
+void TestZafReader::cutShortWording_data()
+{
+    QTest::addColumn<qint64>("scanBytes");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("no end") << qint64(-1) << "字体3的图片被截断：扫描数据之后没有图片结束标记FF D9"
+                            << "the picture of font 3 is cut short: it has no end of picture FF D9 "
+                               "after its scan data";
+    QTest::newRow("too little scan data")
+        << qint64(4100)
+        << "字体3的图片被截断：4100字节的扫描数据容不下8192 x 8192像素的图片，那至少要262144字节"
+        << "the picture of font 3 is cut short: its 4100 bytes of scan data cannot hold a picture "
+           "of 8192 x 8192 pixels, which takes 262144 bytes at the least";
+}
+
+void TestZafReader::cutShortWording()
+{
+    QFETCH(qint64, scanBytes);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    ZafReadRefusal refusal;
+    refusal.problem = ZafReadProblem::PictureCutShort;
+    refusal.font = 3;
+    refusal.width = 8192;
+    refusal.height = 8192;
+    refusal.scanBytes = scanBytes;
+    refusal.leastScanBytes = 262144;
+    QCOMPARE(zafReadRefusalText(refusal), chinese);
+    QTranslator translator;
+    QVERIFY(loadZafWriterCommandLineCatalogue(&translator));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString translated = zafReadRefusalText(refusal);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, english);
+}
+
+// Forty pictures of a few kilobytes, each claiming 8192 x 8192 pixels: decoded, they took a
+// quarter of a second each, the decoder making up what their data lacks.
+void TestZafReader::cutShortPicturesRefusedBeforeDecoding()
+{
+    QVector<ZafFileFont> fonts;
+    for (int position = 0; position < 40; ++position)
+        fonts.append(
+            sheetFont(position, claiming(qtJpeg(), 8192, 8192), { { 0x41, 0, 0, 10, 10, 5, 5 } }));
+    QElapsedTimer timer;
+    timer.start();
+    const ZafSheet sheet = drawZafSheet(fonts);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(int(sheet.refusal.problem), int(ZafReadProblem::PictureCutShort));
+    QCOMPARE(sheet.refusal.font, 0);
 }
 
 QTEST_MAIN(TestZafReader)

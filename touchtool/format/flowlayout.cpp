@@ -1,7 +1,12 @@
 #include "flowlayout.h"
 
+#include "flowrowlayout.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <clocale>
+#include <locale.h>
+#include <mutex>
 #include <string>
 
 #include <QByteArray>
@@ -19,17 +24,63 @@ int collectError(char *message)
     return 0;
 }
 
-// While it lives, Graphviz's complaints are collected instead of printed (lumo's standard
-// error is for its own messages), its warnings dropped, and numbers read and written with
-// a decimal point whatever the user's locale: Graphviz reads attributes with strtod.
+// While it lives, numbers are read and written with a decimal point in this thread,
+// whatever the user's locale (Graphviz reads attributes with strtod), and no other thread's
+// numbers change.
+class CNumbersInThisThread
+{
+public:
+#ifdef Q_OS_WIN
+    CNumbersInThisThread()
+        : m_mode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
+        , m_numeric(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbersInThisThread()
+    {
+        std::setlocale(LC_NUMERIC, m_numeric.c_str());
+        _configthreadlocale(m_mode);
+    }
+
+private:
+    int m_mode;
+    std::string m_numeric;
+#else
+    CNumbersInThisThread()
+        : m_c(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE)))
+        , m_previous(m_c ? uselocale(m_c) : nullptr)
+    {
+    }
+    ~CNumbersInThisThread()
+    {
+        if (m_c) {
+            uselocale(m_previous);
+            freelocale(m_c);
+        }
+    }
+
+private:
+    locale_t m_c;
+    locale_t m_previous;
+#endif
+    CNumbersInThisThread(const CNumbersInThisThread &) = delete;
+    CNumbersInThisThread &operator=(const CNumbersInThisThread &) = delete;
+};
+
+// Graphviz keeps its error handler, its errors and its context for the whole process: one
+// layout at a time, from whichever thread.
+std::mutex graphvizInUse;
+
+// While it lives, Graphviz is this thread's alone, its complaints are collected instead of
+// printed (lumo's standard error is for its own messages), and its warnings dropped.
 class GraphvizSession
 {
 public:
     GraphvizSession()
-        : m_numeric(std::setlocale(LC_NUMERIC, nullptr))
+        : m_lock(graphvizInUse)
     {
         graphvizErrors.clear();
-        std::setlocale(LC_NUMERIC, "C");
         m_previousHandler = agseterrf(collectError);
         m_previousLevel = agseterr(AGERR);
     }
@@ -37,7 +88,6 @@ public:
     {
         agseterr(m_previousLevel);
         agseterrf(m_previousHandler);
-        std::setlocale(LC_NUMERIC, m_numeric.c_str());
     }
     GraphvizSession(const GraphvizSession &) = delete;
     GraphvizSession &operator=(const GraphvizSession &) = delete;
@@ -58,7 +108,8 @@ public:
     }
 
 private:
-    std::string m_numeric;
+    std::lock_guard<std::mutex> m_lock;
+    CNumbersInThisThread m_numbers;
     agusererrf m_previousHandler = nullptr;
     agerrlevel_t m_previousLevel = AGWARN;
 };
@@ -134,6 +185,19 @@ void readLayout(Agraph_t *graph, const PageFlow &flow, FlowLayout *layout)
         layout->links.append(linkPlace(edges.at(i), i, flip));
 }
 
+void sizeNodes(Agraph_t *graph, const PageFlow &flow, const QMap<int, QSizeF> &nodeSizes,
+    const QSizeF &fallback)
+{
+    for (const FlowPage &page : flow.pages) {
+        const QByteArray name = flowNodeName(page.number).toLatin1();
+        Agnode_t *node = agnode(graph, const_cast<char *>(name.constData()), 0);
+        const QSizeF size = nodeSizes.value(page.number, fallback);
+        setAttribute(node, "width", inches(size.width()));
+        setAttribute(node, "height", inches(size.height()));
+        setAttribute(node, "fixedsize", "true");
+    }
+}
+
 } // namespace
 
 int FlowLayout::pageAt(const QPointF &point) const
@@ -148,6 +212,8 @@ int FlowLayout::pageAt(const QPointF &point) const
 FlowLayout layoutPageFlow(
     const PageFlow &flow, const QMap<int, QSizeF> &nodeSizes, const QSizeF &fallback)
 {
+    if (dotWork(flow) > flowMostDotWork)
+        return layoutPageFlowInRows(flow, nodeSizes, fallback);
     FlowLayout layout;
     GraphvizSession session;
     const QByteArray dot = pageFlowDot(flow).toUtf8();
@@ -156,14 +222,11 @@ FlowLayout layoutPageFlow(
         layout.error = session.error("the page graph could not be read");
         return layout;
     }
-    for (const FlowPage &page : flow.pages) {
-        const QByteArray name = flowNodeName(page.number).toLatin1();
-        Agnode_t *node = agnode(graph, const_cast<char *>(name.constData()), 0);
-        const QSizeF size = nodeSizes.value(page.number, fallback);
-        setAttribute(node, "width", inches(size.width()));
-        setAttribute(node, "height", inches(size.height()));
-        setAttribute(node, "fixedsize", "true");
-    }
+    // Network simplex, left to itself, has taken minutes over the x places of 60 pages
+    // that each link back to the start page.
+    setAttribute(graph, "nslimit", "10");
+    setAttribute(graph, "nslimit1", "10");
+    sizeNodes(graph, flow, nodeSizes, fallback);
     const bool laidOut = gvLayout(GraphvizSession::context(), graph, "dot") == 0;
     if (laidOut && !session.failed()) {
         readLayout(graph, flow, &layout);
@@ -175,4 +238,13 @@ FlowLayout layoutPageFlow(
     }
     agclose(graph);
     return layout;
+}
+
+qint64 dotWork(const PageFlow &flow)
+{
+    const QHash<int, int> rows = flowRows(flow);
+    qint64 work = flow.pages.size() + flow.links.size();
+    for (const FlowLink &link : flow.links)
+        work += std::max(0, std::abs(rows.value(link.to) - rows.value(link.from)) - 1);
+    return work;
 }

@@ -42,7 +42,21 @@ struct FlowLayout
     int pageAt(const QPointF &point) const;
 };
 
+// The work of laying `flow` out with dot: its pages and links, and for every link the rows
+// it crosses, each of which dot gives a point of its own.
+qint64 dotWork(const PageFlow &flow);
+
+// The most work given to dot. Dot's time grows far faster than its work (measured on two
+// loaded cores: a chain of 3000 pages 0.8 s, of 5000 pages minutes and then a crash on a
+// 1 MiB stack; 60 pages each linking back to the start page minutes, 3000 links from one
+// page more than two minutes); at this much it takes about a second at the worst and
+// 256 KiB of stack.
+constexpr qint64 flowMostDotWork = 2000;
+
 // Lays out pageFlowDot(flow) with dot, each page's box of the size given in `nodeSizes`
-// (pixels; `fallback` for pages not there). Labels of links are sized by Graphviz.
+// (pixels; `fallback` for pages not there); labels of links are sized by Graphviz. A flow
+// of more than flowMostDotWork is laid out in its rows instead (layoutPageFlowInRows), in
+// time about linear in its size. Safe to call from any thread: one layout with dot runs at
+// a time, and it changes no other thread's locale.
 FlowLayout layoutPageFlow(
     const PageFlow &flow, const QMap<int, QSizeF> &nodeSizes, const QSizeF &fallback);

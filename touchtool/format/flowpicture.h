@@ -17,6 +17,11 @@ using FlowThumbnails = QMap<int, QImage>;
 constexpr int flowThumbnailWidth = 120;
 constexpr int flowThumbnailHeight = 90;
 
+// The most pages and links, together, that a picture of the flow is drawn with: every page
+// and command is drawn as the outlines of its words, some 12 KB of SVG a page, several times
+// that in memory while it is made (5000 pages in a chain: 60 MB of SVG, 330 MB of memory).
+constexpr int flowMostDrawn = 10000;
+
 // The white border around a drawn flow, in pixels.
 constexpr int flowMargin = 12;
 

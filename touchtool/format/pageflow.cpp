@@ -99,23 +99,6 @@ QHash<int, int> touchesFrom(const QVector<FlowLink> &links, const QSet<int> &exi
     return touches;
 }
 
-// The row of every page in the drawing: how many links (of any kind) away from the start
-// page it is; pages no link leads to from there are counted from the lowest of them, and so
-// on. Left to itself, dot ranks pages by breaking the cycles of the flow, and the links back
-// to a home page then make chains as long as the flow: a few hundred pages took minutes.
-QHash<int, int> drawingRows(const PageFlow &flow)
-{
-    QSet<int> all;
-    for (const FlowPage &page : flow.pages)
-        all.insert(page.number);
-    const NextPages next = nextPages(flow.links, [](const FlowLink &) { return true; });
-    QHash<int, int> rows;
-    countSteps(next, { flow.start }, all, &rows);
-    for (const FlowPage &page : flow.pages)
-        countSteps(next, { page.number }, all, &rows);
-    return rows;
-}
-
 QString rowLine(const QVector<int> &row)
 {
     QString line = QStringLiteral("    { rank=same;");
@@ -279,6 +262,19 @@ QString flowCommandText(int command)
         + QString::number(command & 0xFFFF, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
+QHash<int, int> flowRows(const PageFlow &flow)
+{
+    QSet<int> all;
+    for (const FlowPage &page : flow.pages)
+        all.insert(page.number);
+    const NextPages next = nextPages(flow.links, [](const FlowLink &) { return true; });
+    QHash<int, int> rows;
+    countSteps(next, { flow.start }, all, &rows);
+    for (const FlowPage &page : flow.pages)
+        countSteps(next, { page.number }, all, &rows);
+    return rows;
+}
+
 QString flowNodeName(int number)
 {
     return QStringLiteral("p%1").arg(number);
@@ -298,7 +294,7 @@ QString pageFlowDot(const PageFlow &flow)
                       .arg(flow.start);
     for (const FlowPage &page : flow.pages)
         dot += nodeLine(page);
-    const QHash<int, int> rows = drawingRows(flow);
+    const QHash<int, int> rows = flowRows(flow);
     QMap<int, QVector<int>> pagesByRow;
     for (const FlowPage &page : flow.pages)
         pagesByRow[rows.value(page.number)].append(page.number);

@@ -2,6 +2,7 @@
 
 #include "touchrecord.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -101,6 +102,13 @@ QString flowCommandText(int command);
 // pressed looks as dashed edges; pages as many links away from the start page in one row
 // (rank=same). The same flow always gives the same text.
 QString pageFlowDot(const PageFlow &flow);
+
+// The row of every page in a drawing of the flow: how many links (of any kind) away from the
+// start page it is; pages no link leads to from there are counted from the lowest of them,
+// and so on. Left to itself, dot ranks pages by breaking the cycles of the flow, and the
+// links back to a home page then make chains as long as the flow: a few hundred pages took
+// minutes.
+QHash<int, int> flowRows(const PageFlow &flow);
 
 // The node name of page `number` in the DOT text.
 QString flowNodeName(int number);

@@ -58,15 +58,32 @@ QVector<PreviewFont::Glyph> PreviewFont::glyphs(const QString &text) const
 {
     QVector<Glyph> glyphs;
     for (const uint character : text.toUcs4()) {
-        const char32_t unit = character;
-        const QString one = QString::fromUcs4(&unit, 1);
-        const QRawFont &font = fontFor(character);
-        const QVector<quint32> indexes = font.glyphIndexesForString(one);
-        const QVector<QPointF> advances = font.advancesForGlyphIndexes(indexes);
-        for (int i = 0; i < indexes.size(); ++i)
-            glyphs.append({ &font, indexes[i], advances.value(i).x() });
+        auto known = m_glyphs.constFind(character);
+        if (known == m_glyphs.constEnd()) {
+            const char32_t unit = character;
+            const QString one = QString::fromUcs4(&unit, 1);
+            const QRawFont &font = fontFor(character);
+            const QVector<quint32> indexes = font.glyphIndexesForString(one);
+            const QVector<QPointF> advances = font.advancesForGlyphIndexes(indexes);
+            QVector<Glyph> found;
+            for (int i = 0; i < indexes.size(); ++i)
+                found.append({ &font != &m_font, indexes[i], advances.value(i).x() });
+            known = m_glyphs.insert(character, found);
+        }
+        glyphs += known.value();
     }
     return glyphs;
+}
+
+QPainterPath PreviewFont::outline(const Glyph &glyph) const
+{
+    const QPair<bool, quint32> key(glyph.fallback, glyph.index);
+    auto known = m_outlines.constFind(key);
+    if (known == m_outlines.constEnd()) {
+        const QRawFont &font = glyph.fallback ? m_fallback : m_font;
+        known = m_outlines.insert(key, font.pathForGlyph(glyph.index));
+    }
+    return known.value();
 }
 
 qreal PreviewFont::width(const QString &text) const
@@ -82,7 +99,7 @@ QPainterPath PreviewFont::path(const QString &text, const QPointF &origin) const
     QPainterPath path;
     QPointF pen = origin;
     for (const Glyph &glyph : glyphs(text)) {
-        path.addPath(glyph.font->pathForGlyph(glyph.index).translated(pen));
+        path.addPath(outline(glyph).translated(pen));
         pen.rx() += glyph.advance;
     }
     return path;

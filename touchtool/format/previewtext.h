@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPair>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRectF>
@@ -37,15 +39,20 @@ public:
 private:
     struct Glyph
     {
-        const QRawFont *font;
+        bool fallback; // of m_fallback rather than m_font
         quint32 index;
         qreal advance;
     };
     QVector<Glyph> glyphs(const QString &text) const;
     const QRawFont &fontFor(uint character) const;
+    QPainterPath outline(const Glyph &glyph) const;
 
     QRawFont m_font;
     mutable QRawFont m_fallback;
+    // Looked up and outlined once for all the words drawn: FreeType runs a glyph's
+    // instructions each time it is asked.
+    mutable QHash<uint, QVector<Glyph>> m_glyphs; // by character
+    mutable QHash<QPair<bool, quint32>, QPainterPath> m_outlines;
     int m_pixelSize = 0;
     bool m_bold = false;
     int m_ascent = 0;

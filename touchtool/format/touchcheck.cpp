@@ -36,13 +36,58 @@ QRectF cell(const CheckedArea &area)
         std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
 }
 
+// An area's cell as a hash key.
+struct CellKey
+{
+    double x, y, width, height;
+    bool operator==(const CellKey &other) const
+    {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using HashValue = size_t;
+#else
+using HashValue = uint;
+#endif
+
+HashValue qHash(const CellKey &key, HashValue seed = 0)
+{
+    return qHashBits(&key, sizeof key, seed);
+}
+
 // The areas of a page placed so far, found by the cells of a coarse grid: an area that
 // holds another holds its top-left corner, so one cell's list and the few areas too large
-// to file by cell are all there is to search. Pages with thousands of areas stay fast.
+// to file by cell are all there is to search. Pages with thousands of areas stay fast; an
+// area placed again just as it was is answered at once and filed no more (the first of
+// them holds whatever it holds, and earlier).
 class AreaGrid
 {
 public:
-    void add(const QRectF &area, int index)
+    // Places the area `index` (indexes ascending) and returns the earliest area placed
+    // before it that holds it whole; -1 when none does.
+    int place(const QRectF &area, int index)
+    {
+        const CellKey key { area.x(), area.y(), area.width(), area.height() };
+        if (const auto same = m_seen.constFind(key); same != m_seen.constEnd())
+            return same.value();
+        const int holder = firstHolding(area);
+        m_seen.insert(key, holder >= 0 ? holder : index);
+        file(area, index);
+        return holder;
+    }
+
+private:
+    struct Placed
+    {
+        QRectF area;
+        int index;
+    };
+    static constexpr int kCellSize = 64;
+    static constexpr qint64 kMostCells = 64;
+
+    void file(const QRectF &area, int index)
     {
         const QRect cells = cellsOf(area);
         if (qint64(cells.width()) * cells.height() > kMostCells) {
@@ -55,30 +100,25 @@ public:
         }
     }
 
-    // The earliest area placed that holds `area` whole; -1 when none does.
+    // Each list is in the order placed: its first area that holds is its earliest.
     int firstHolding(const QRectF &area) const
     {
         const QRect cells = cellsOf(area);
         int first = -1;
         const auto search = [&](const QVector<Placed> &placed) {
             for (const Placed &candidate : placed) {
-                if ((first < 0 || candidate.index < first) && candidate.area.contains(area))
+                if (first >= 0 && candidate.index > first)
+                    return;
+                if (candidate.area.contains(area)) {
                     first = candidate.index;
+                    return;
+                }
             }
         };
         search(m_large);
         search(m_cells.value(key(cells.left(), cells.top())));
         return first;
     }
-
-private:
-    struct Placed
-    {
-        QRectF area;
-        int index;
-    };
-    static constexpr int kCellSize = 64;
-    static constexpr qint64 kMostCells = 64;
 
     static QRect cellsOf(const QRectF &area)
     {
@@ -90,6 +130,8 @@ private:
 
     QHash<qint64, QVector<Placed>> m_cells;
     QVector<Placed> m_large;
+    QHash<CellKey, int> m_seen; // each area placed -> the earliest area holding it, itself
+                                // when no earlier one does
 };
 
 class PageAreasCheck
@@ -118,8 +160,7 @@ public:
                 continue;
             }
             outside(area, picture);
-            hidden(area, kept, above);
-            above.add(cell(area), kept.size());
+            hidden(area, kept, above.place(cell(area), kept.size()));
             kept.append(area);
         }
         commands(kept);
@@ -156,9 +197,9 @@ private:
                 .arg(picture.height()));
     }
 
-    void hidden(const CheckedArea &area, const QVector<CheckedArea> &above, const AreaGrid &grid)
+    // `upper`: the earliest of `above` that holds `area`; -1 for none.
+    void hidden(const CheckedArea &area, const QVector<CheckedArea> &above, int upper)
     {
-        const int upper = grid.firstHolding(cell(area));
         if (upper < 0)
             return;
         add(area,

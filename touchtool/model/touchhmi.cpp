@@ -27,6 +27,8 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
         build.missingPictures = missing;
         build.problem = HmiConfigBuild::MissingPictures;
     } else {
+        for (const PicMsg *page : qAsConst(pages))
+            build.pictures.append(page->scene->file);
         const QVector<TouchRecord> records = hmiConfigRecords(pages);
         build.pages = checkTouchPages(records);
         if (build.pages.ok())

@@ -25,6 +25,7 @@ struct HmiConfigBuild
     TouchPageRefusal pages;
     QStringList missingPictures;
     QByteArray bytes; // the whole device file when problem is None
+    QStringList pictures; // the page pictures the document names
 };
 
 // Reads the project document `projectBytes` as the touch tool opens a project (pictures are

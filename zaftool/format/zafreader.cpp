@@ -118,6 +118,18 @@ QString zafReadRefusalText(const ZafReadRefusal &r)
             .arg(r.width)
             .arg(r.height)
             .arg(MaxPictureSide);
+    case ZafReadProblem::PictureCutShort:
+        if (r.scanBytes < 0)
+            return QCoreApplication::translate(
+                "ZafReader", "字体%1的图片被截断：扫描数据之后没有图片结束标记FF D9")
+                .arg(r.font);
+        return QCoreApplication::translate("ZafReader",
+            "字体%1的图片被截断：%2字节的扫描数据容不下%3 x %4像素的图片，那至少要%5字节")
+            .arg(r.font)
+            .arg(r.scanBytes)
+            .arg(r.width)
+            .arg(r.height)
+            .arg(r.leastScanBytes);
     case ZafReadProblem::NotDecoded:
         return QCoreApplication::translate("ZafReader", "字体%1的图片无法解码：%2")
             .arg(r.font)

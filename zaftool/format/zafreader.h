@@ -40,6 +40,8 @@ enum class ZafReadProblem {
     TableAmbiguous, // its scrambled body holds FF C4 at `inner`: see jpegrestore.cpp
     ScanMisplaced, // the scan data of `font` is recorded at `offset`, not after its header
     PictureTooLarge, // the picture of `font` is `width` x `height` pixels
+    PictureCutShort, // the scan data of `font` ends before the picture: without FF D9, or
+                     // `scanBytes` long where its `width` x `height` pixels take `leastScanBytes`
     NotDecoded, // the picture of `font` does not decode; `detail` is the decoder's reason
     SheetTooLarge, // the sheet would be `width` x `height` pixels
 };
@@ -53,6 +55,8 @@ struct ZafReadRefusal
     int width = 0;
     int height = 0;
     QString detail;
+    qint64 scanBytes = -1;
+    qint64 leastScanBytes = -1;
 };
 
 // The wording of a refusal, translated in the context "ZafReader"; the untranslated text

@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include "drawnpicture.h"
+#include "jpegscanbound.h"
 #include "picturelimit.h"
 #include "pixelfont.h"
 
@@ -167,6 +168,23 @@ bool pictureSize(const ZafFileFont &font, QSize *size, ZafReadRefusal *problem)
     return true;
 }
 
+// False with the refusal when the picture's scan data was cut short: the decoder would make
+// up the rest, at the cost of decoding the whole picture the header claims.
+bool wholeScan(const ZafFileFont &font, ZafReadRefusal *problem)
+{
+    const JpegScanBound bound = jpegScanBound(font.jpeg);
+    if (!bound.cutShort())
+        return true;
+    *problem = refusal(ZafReadProblem::PictureCutShort, font);
+    problem->width = bound.size.width();
+    problem->height = bound.size.height();
+    if (bound.ended) {
+        problem->scanBytes = bound.scanBytes;
+        problem->leastScanBytes = bound.leastBytes;
+    }
+    return false;
+}
+
 // Centres the boxes of the cells [first, end) in their row and puts their keys on one
 // line; returns the row's height.
 int closeRow(QVector<PlacedChar> *chars, int first, int end)
@@ -319,7 +337,7 @@ QRgb zafSheetOutside(int x, int y)
 bool decodeZafPicture(const ZafFileFont &font, QImage *picture, ZafReadRefusal *problem)
 {
     QSize size;
-    if (!pictureSize(font, &size, problem))
+    if (!pictureSize(font, &size, problem) || !wholeScan(font, problem))
         return false;
     QBuffer buffer;
     buffer.setData(font.jpeg);

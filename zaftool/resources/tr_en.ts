@@ -1097,6 +1097,14 @@ Replace: start an empty project; its first save replaces that project file, whic
         <translation>The picture of font %1 has %2 x %3 pixels, more than the %4 x %4 a picture may have</translation>
     </message>
     <message>
+        <source>字体%1的图片被截断：扫描数据之后没有图片结束标记FF D9</source>
+        <translation>The picture of font %1 is cut short: it has no end of picture FF D9 after its scan data</translation>
+    </message>
+    <message>
+        <source>字体%1的图片被截断：%2字节的扫描数据容不下%3 x %4像素的图片，那至少要%5字节</source>
+        <translation>The picture of font %1 is cut short: its %2 bytes of scan data cannot hold a picture of %3 x %4 pixels, which takes %5 bytes at the least</translation>
+    </message>
+    <message>
         <source>字体%1的图片无法解码：%2</source>
         <translation>The picture of font %1 does not decode: %2</translation>
     </message>
