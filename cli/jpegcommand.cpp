@@ -65,6 +65,10 @@ int copyJpeg(const QString &command, const QString &source, const QString &outpu
             QStringLiteral("'%1' is refused: %2").arg(source, zafJpegProblemText(problem)));
         return ExitRefused;
     }
+    if (const QString problem = jpegDecodingProblem(source, bytes); !problem.isEmpty()) {
+        printError(command, problem);
+        return ExitRefused;
+    }
     if (!writeOutput(output, bytes, &error)) {
         printError(command, QStringLiteral("cannot write '%1': %2").arg(output, error));
         return ExitRefused;

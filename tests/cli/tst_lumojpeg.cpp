@@ -93,6 +93,9 @@ void TestLumoJpeg::init()
     QVERIFY(writeWholeFile(inputPath("text.jpg"), QByteArray("not a picture"), &error));
     const QByteArray photo = fileBytes(inputPath("photo.jpeg"));
     QVERIFY(writeWholeFile(inputPath("cut.jpg"), photo.left(photo.size() * 3 / 4), &error));
+    // Cut short inside its scan data, with an end marker put back: only decoding finds it.
+    QVERIFY(writeWholeFile(
+        inputPath("mended.jpg"), photo.left(photo.size() * 2 / 3) + "\xFF\xD9", &error));
     // A picture of one pixel.
     const QByteArray gif
         = QByteArrayLiteral("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF"
@@ -192,6 +195,9 @@ void TestLumoJpeg::refused_data()
         << QStringList { "jpeg", "@in/text.jpg", "-o", "@out/out.jpg" } << "marker FF D8";
     QTest::newRow("jpg cut short") << QStringList { "jpeg", "@in/cut.jpg", "-o", "@out/out.jpg" }
                                    << "no end-of-picture marker FF D9";
+    QTest::newRow("jpg cut short, end marker put back")
+        << QStringList { "jpeg", "@in/mended.jpg", "-o", "@out/out.jpg" }
+        << "does not decode whole: Corrupt JPEG data: premature end of data segment";
     QTest::newRow("gif cut short") << QStringList { "jpeg", "@in/cut.gif", "-o", "@out/out.jpg" }
                                    << "is cut short: the GIF ends before its trailer 3B";
     QTest::newRow("png cut short") << QStringList { "jpeg", "@in/cut.png", "-o", "@out/out.jpg" }

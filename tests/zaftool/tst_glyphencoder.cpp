@@ -414,6 +414,16 @@ void TestGlyphEncoder::undecodableNotStored_data()
         QTest::addRow("BMP of depth %d cut short", picture.depth())
             << "cut.bmp" << bmp.left(bmp.size() - 40);
     }
+    // A JPEG is stored as it is, so the module would show the grey rest of a cut scan.
+    QImage photo(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "jpg"));
+    QTest::newRow("JPEG cut short, end marker put back")
+        << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3) + "\xFF\xD9";
 }
 
 void TestGlyphEncoder::undecodableNotStored()

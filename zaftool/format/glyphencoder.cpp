@@ -13,6 +13,7 @@
 #include "jpegencoder.h"
 #include "picturecutshort.h"
 #include "picturelimit.h"
+#include "qtremarks.h"
 #include "qualitysearch.h"
 #include "zaflog.h"
 
@@ -206,11 +207,34 @@ GlyphResult convertPicture(const QString &source, const QString &bmpPath, const 
     return storeJpeg(prepared, bmpPath, jpegPath);
 }
 
+QString jpegDecodingProblem(const QString &name, const QByteArray &jpeg)
+{
+    QtRemarks remarks;
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.read().isNull())
+        return QStringLiteral("'%1' cannot be decoded as a picture: %2")
+            .arg(name, reader.errorString());
+    if (!remarks.isEmpty())
+        return QStringLiteral("'%1' does not decode whole: %2")
+            .arg(name, remarks.taken().join(QStringLiteral("; ")));
+    return QString();
+}
+
 GlyphResult copyPic(const GlyphFolders &folders, QString *file)
 {
     // The picture is shown decoded later; one that claims to be huge is not taken.
     if (const QString problem = fileSizeProblem(*file, QImageReader(*file).size());
         !problem.isEmpty())
+        return failure(GlyphStatus::Undecodable, problem);
+    QByteArray jpeg;
+    QString error;
+    if (!readWholeFile(*file, &jpeg, &error))
+        return failure(
+            GlyphStatus::Unreadable, QStringLiteral("cannot read '%1': %2").arg(*file, error));
+    if (const QString problem = jpegDecodingProblem(*file, jpeg); !problem.isEmpty())
         return failure(GlyphStatus::Undecodable, problem);
     const QString destination = copiedPath(folders, *file);
     QFile source(*file);

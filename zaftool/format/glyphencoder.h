@@ -58,6 +58,11 @@ struct GlyphResult
     QString qualityText() const;
 };
 
+// Why the JPEG `jpeg` (from the file `name`) does not decode whole, or empty: the module
+// shows a JPEG as it is stored, so a picture the decoder remarks on (scan data cut short,
+// corrupt data) would reach the screen damaged.
+QString jpegDecodingProblem(const QString &name, const QByteArray &jpeg);
+
 // Where a picture is stored in the picture folder.
 QString convertedPath(const GlyphFolders &folders, const QString &source);
 QString copiedPath(const GlyphFolders &folders, const QString &source);
