@@ -11,7 +11,9 @@ int byteAt(const QByteArray &bytes, qint64 at)
 
 int word(const QByteArray &bytes, qint64 at)
 {
-    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
+    const int high = byteAt(bytes, at);
+    const int low = byteAt(bytes, at + 1);
+    return high < 0 || low < 0 ? -1 : high << 8 | low;
 }
 
 qint64 ceilDivide(qint64 value, qint64 by)
@@ -23,6 +25,8 @@ qint64 ceilDivide(qint64 value, qint64 by)
 qint64 frameBlocks(const QByteArray &jpeg, qint64 frame, const QSize &size)
 {
     const int components = byteAt(jpeg, frame + 9);
+    if (components <= 0 || frame + 11 + 3 * components > jpeg.size())
+        return 0; // a frame header cut short
     int widest = 1;
     int tallest = 1;
     for (int c = 0; c < components; ++c) {
