@@ -2,15 +2,17 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include "eventpoints.h"
 #include "pagescene.h"
@@ -73,6 +75,10 @@ FlowDock::FlowDock(TouchWorkspace *workspace, QWidget *parent)
     bar->setObjectName(QStringLiteral("flowToolBar"));
     actionFitFlow = bar->addAction(QString(), this, &FlowDock::fitWholeFlow);
     actionFitFlow->setObjectName(QStringLiteral("actionFitFlow"));
+    labelLayingOut = new QLabel(bar);
+    labelLayingOut->setObjectName(QStringLiteral("labelLayingOut"));
+    labelLayingOut->setContentsMargins(6, 0, 6, 0);
+    m_layingOutShown = bar->addWidget(labelLayingOut);
     layout->addWidget(bar);
     flowView = new QGraphicsView(m_scene, body);
     flowView->setObjectName(QStringLiteral("flowView"));
@@ -88,6 +94,10 @@ FlowDock::FlowDock(TouchWorkspace *workspace, QWidget *parent)
             fitReadably();
     });
 
+    m_worker = new QFutureWatcher<FlowWorkDone>(this);
+    connect(m_worker, &QFutureWatcherBase::finished, this, &FlowDock::workFinished);
+    showBusy();
+
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(refreshDelay);
@@ -97,6 +107,12 @@ FlowDock::FlowDock(TouchWorkspace *workspace, QWidget *parent)
     // Areas read back or given other fields.
     connect(m_ws, &TouchWorkspace::edited, this, &FlowDock::scheduleRefresh);
     retranslateUi();
+}
+
+FlowDock::~FlowDock()
+{
+    if (m_abandonRunning)
+        *m_abandonRunning = true;
 }
 
 QPointF FlowDock::pageCentre(int number) const
@@ -113,6 +129,7 @@ void FlowDock::retranslateUi()
     setWindowTitle(tr("page flow"));
     actionFitFlow->setText(tr("whole flow"));
     actionFitFlow->setToolTip(tr("Show the whole page flow. Ctrl and the wheel zoom."));
+    labelLayingOut->setText(tr("laying out …"));
     updateToolTip();
     // The boxes are as wide as their words in the language shown.
     m_dot.clear();
@@ -133,6 +150,11 @@ void FlowDock::scheduleRefresh()
     m_timer->start();
 }
 
+bool FlowDock::isLayingOut() const
+{
+    return m_abandonRunning != nullptr;
+}
+
 void FlowDock::refresh()
 {
     m_timer->stop();
@@ -149,12 +171,70 @@ void FlowDock::refresh()
     const QString dot = pageFlowDot(flow);
     if (dot == m_dot && files == m_files)
         return;
-    const FlowThumbnails shown = thumbnails(files);
-    m_layout = flow.pages.isEmpty() ? FlowLayout() : layoutPageFlow(flow, shown);
-    m_flow = std::move(flow);
     m_dot = dot;
     m_files = files;
-    m_item->setFlow(&m_flow, &m_layout, shown);
+    FlowWork work;
+    work.generation = ++m_generation;
+    work.words = flowWordSizes(flow);
+    work.plainBox = flowPlainNodeSize();
+    work.flow = std::move(flow);
+    work.files = files;
+    // Another project's flow would only mislead while this one's is laid out.
+    if (m_ws->projectFile != m_project || work.flow.pages.isEmpty())
+        showFlow(FlowWorkDone());
+    m_project = m_ws->projectFile;
+    if (!work.flow.pages.isEmpty()) {
+        layOut(std::move(work));
+    } else {
+        if (m_abandonRunning)
+            *m_abandonRunning = true;
+        emit flowShown();
+    }
+    showBusy();
+}
+
+void FlowDock::layOut(FlowWork work)
+{
+    if (!m_abandonRunning) {
+        startWork(std::move(work));
+        return;
+    }
+    // One layout at a time: dot lays out one flow at a time anyway, and the newest is the
+    // only one wanted.
+    *m_abandonRunning = true;
+    m_next = std::move(work);
+}
+
+void FlowDock::startWork(FlowWork work)
+{
+    work.cache = m_thumbnails;
+    m_abandonRunning = work.abandoned;
+    m_worker->setFuture(QtConcurrent::run([work]() { return doFlowWork(work); }));
+}
+
+void FlowDock::workFinished()
+{
+    const FlowWorkDone done = m_worker->result();
+    m_abandonRunning.reset();
+    m_thumbnails = done.cache;
+    if (!done.abandoned && done.generation == m_generation) {
+        showFlow(done);
+        emit flowShown();
+    }
+    if (m_next) {
+        FlowWork next = std::move(*m_next);
+        m_next.reset();
+        if (next.generation == m_generation)
+            startWork(std::move(next));
+    }
+    showBusy();
+}
+
+void FlowDock::showFlow(const FlowWorkDone &done)
+{
+    m_layout = done.layout;
+    m_flow = done.flow;
+    m_item->setFlow(&m_flow, &m_layout, done.thumbnails);
     m_scene->setSceneRect(m_item->boundingRect());
     updateToolTip();
     // A zoom of the user's own stays while the flow changes under it.
@@ -162,18 +242,10 @@ void FlowDock::refresh()
         refit();
 }
 
-FlowThumbnails FlowDock::thumbnails(const QMap<int, QString> &files)
+void FlowDock::showBusy()
 {
-    FlowThumbnails thumbnails;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QDateTime modified = QFileInfo(it.value()).lastModified();
-        auto cached = m_thumbnails.find(it.value());
-        if (cached == m_thumbnails.end() || cached->modified != modified)
-            cached = m_thumbnails.insert(it.value(), { modified, flowThumbnail(it.value()) });
-        if (!cached->image.isNull())
-            thumbnails.insert(it.key(), cached->image);
-    }
-    return thumbnails;
+    // A tool bar shows and hides its widgets through their actions.
+    m_layingOutShown->setVisible(isLayingOut());
 }
 
 // Never larger than drawn: small thumbnails blown up blur.

@@ -5,7 +5,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    // The folders given are this program's, not a project for the window to open.
+    int programOnly = 1;
+    QApplication application(programOnly, argv);
     if (argc < 2)
         return 2;
     initShellResources();

@@ -1,10 +1,12 @@
 // The touch tool's pictures for the guide: TOUCHTOOL_SHOTS OUTPUT_FOLDER EXAMPLES_FOLDER
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsItem>
 
 #include "pagescene.h"
 #include "dlgpreview.h"
 #include "drawscene.h"
+#include "flowdock.h"
 #include "mainwindow.h"
 #include "shotsupport.h"
 #include "touchresources.h"
@@ -12,7 +14,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    // The folders given are this program's, not a project for the window to open.
+    int programOnly = 1;
+    QApplication application(programOnly, argv);
     if (argc != 3)
         return 2;
     initShellResources();
@@ -25,6 +29,12 @@ int main(int argc, char **argv)
     QDir::setCurrent(QDir::tempPath());
     MainWindow window;
     window.workspace()->openByPath(examples + QStringLiteral("/touch/LMprj.hmi"));
+    // The page flow is laid out off the window's thread.
+    if (window.dockFlow->isLayingOut()) {
+        QEventLoop laidOut;
+        QObject::connect(window.dockFlow, &FlowDock::flowShown, &laidOut, &QEventLoop::quit);
+        laidOut.exec();
+    }
     const QList<QGraphicsItem *> items = window.currentScene()->items(Qt::AscendingOrder);
     for (QGraphicsItem *item : items) {
         if (item->type() == QGraphicsItem::UserType + 1) {

@@ -11,10 +11,13 @@
 
 #include <QAction>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QThreadPool>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,9 +40,16 @@ private slots:
     void zoomStaysUntilFitted();
     void fittedReadablyWhenShown();
     void labelsFollowLanguage();
+    void laidOutWhileTheWindowGoesOn();
+    void onlyTheNewestFlowIsShown();
+    void closedWhileLayingOut();
 
 private:
     void openExample();
+    // Until the flow asked for last is laid out and shown.
+    void waitForFlow();
+    // Adds page `number`, a picture no area jumps to.
+    void addPage(int number);
     // The window at 1280 x 800, less a panel, on screen.
     void showWindow();
     double flowScale() const { return m_window->dockFlow->flowView->transform().m11(); }
@@ -91,7 +101,13 @@ void TestFlowDock::openExample()
     m_window->workspace()->openByPath(copy.filePath(QStringLiteral("LMprj.hmi")));
     QCOMPARE(m_window->workspace()->pages.size(), 4);
     m_window->dockFlow->refresh();
+    waitForFlow();
     QVERIFY(m_window->dockFlow->layout().ok());
+}
+
+void TestFlowDock::waitForFlow()
+{
+    QTRY_VERIFY(!m_window->dockFlow->isLayingOut());
 }
 
 void TestFlowDock::doubleClickPage(int number)
@@ -292,14 +308,83 @@ void TestFlowDock::labelsFollowLanguage()
     const QImage english = flowPicture();
     m_window->switchLanguage();
     QTest::qWait(500); // the dock lays the flow out again a moment later
+    waitForFlow();
     const QImage chinese = flowPicture();
     QVERIFY(chinese != english);
     m_window->switchLanguage();
     QTest::qWait(500);
+    waitForFlow();
     QCOMPARE(flowPicture(), english);
     m_window->switchLanguage();
     QTest::qWait(500);
+    waitForFlow();
     QCOMPARE(flowPicture(), chinese);
+}
+
+void TestFlowDock::addPage(int number)
+{
+    const QString file = m_dir->filePath(QStringLiteral("%1.png").arg(number));
+    writePicture(file, QSize(480, 272));
+    m_window->workspace()->addPictures({ file });
+}
+
+// Graphviz takes its time with a large flow: the window answers meanwhile, the flow shown
+// stays until the new one is laid out, and the dock says that it is laying out.
+void TestFlowDock::laidOutWhileTheWindowGoesOn()
+{
+    openExample();
+    FlowDock *dock = m_window->dockFlow;
+    const QToolBar *bar = dock->findChild<QToolBar *>(QStringLiteral("flowToolBar"));
+    QAction *busy = nullptr;
+    for (QAction *action : bar->actions()) {
+        if (bar->widgetForAction(action) == dock->labelLayingOut)
+            busy = action;
+    }
+    QVERIFY(busy);
+    QVERIFY(!busy->isVisible());
+    QSignalSpy shown(dock, &FlowDock::flowShown);
+
+    addPage(7); // laid out at once, not a moment later
+    QVERIFY(dock->isLayingOut());
+    QVERIFY(busy->isVisible());
+    QCOMPARE(dock->layout().nodes.size(), 4);
+    QVERIFY(dock->pageCentre(7).isNull());
+
+    QTRY_COMPARE(shown.count(), 1);
+    QVERIFY(!dock->isLayingOut());
+    QVERIFY(!busy->isVisible());
+    QCOMPARE(dock->layout().nodes.size(), 5);
+    QCOMPARE(dock->flow().pagesIn(FlowPageState::Unreachable), QVector<int>({ 7 }));
+    QVERIFY(dock->flowView->scene()->sceneRect().contains(dock->pageCentre(7)));
+}
+
+// Flows asked for while one is laid out: only the newest is shown, once.
+void TestFlowDock::onlyTheNewestFlowIsShown()
+{
+    openExample();
+    FlowDock *dock = m_window->dockFlow;
+    QSignalSpy shown(dock, &FlowDock::flowShown);
+    addPage(7);
+    addPage(8);
+    addPage(9);
+    QTRY_VERIFY(!dock->isLayingOut());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(dock->flow().pagesIn(FlowPageState::Unreachable), QVector<int>({ 7, 8, 9 }));
+    QCOMPARE(dock->layout().nodes.size(), 7);
+    // Nothing more comes later.
+    QTest::qWait(100);
+    QCOMPARE(shown.count(), 1);
+}
+
+// The window closed while a flow is laid out: the result goes nowhere.
+void TestFlowDock::closedWhileLayingOut()
+{
+    openExample();
+    addPage(7);
+    QVERIFY(m_window->dockFlow->isLayingOut());
+    m_window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestFlowDock)

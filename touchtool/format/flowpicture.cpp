@@ -76,7 +76,8 @@ PageColours coloursOf(FlowPageState state)
     return { QColor(60, 60, 60), QColor(255, 255, 255), QColor(20, 20, 20) };
 }
 
-QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail, const FlowFonts &fonts)
+// The words of a page's box, unpadded: its number over the widest note.
+QSizeF wordsSize(const FlowPage &page, const FlowFonts &fonts)
 {
     const PreviewFont &title = fonts.title;
     const PreviewFont &note = fonts.note;
@@ -88,12 +89,7 @@ QSizeF nodeSize(const FlowPage &page, const QImage &thumbnail, const FlowFonts &
         widest.state = state;
         width = qMax(width, note.width(noteText(widest)));
     }
-    double height = title.height() + lineGap + note.height();
-    if (!thumbnail.isNull()) {
-        width = qMax(width, double(thumbnail.width()));
-        height += thumbnail.height() + lineGap;
-    }
-    return QSizeF(std::ceil(width + 2 * padding), std::ceil(height + 2 * padding));
+    return QSizeF(width, title.height() + lineGap + note.height());
 }
 
 void paintNode(QPainter *painter, const FlowPage &page, const QRectF &box, const QImage &thumbnail,
@@ -208,18 +204,37 @@ FlowThumbnails flowThumbnails(const QMap<int, QString> &files)
     return thumbnails;
 }
 
-QMap<int, QSizeF> flowNodeSizes(const PageFlow &flow, const FlowThumbnails &thumbnails)
+QMap<int, QSizeF> flowWordSizes(const PageFlow &flow)
 {
     QMap<int, QSizeF> sizes;
     const FlowFonts fonts;
     for (const FlowPage &page : flow.pages)
-        sizes.insert(page.number, nodeSize(page, thumbnails.value(page.number), fonts));
+        sizes.insert(page.number, wordsSize(page, fonts));
+    return sizes;
+}
+
+QSizeF flowNodeSize(const QSizeF &words, const QSize &thumbnail)
+{
+    double width = words.width();
+    double height = words.height();
+    if (!thumbnail.isEmpty()) {
+        width = qMax(width, double(thumbnail.width()));
+        height += thumbnail.height() + lineGap;
+    }
+    return QSizeF(std::ceil(width + 2 * padding), std::ceil(height + 2 * padding));
+}
+
+QMap<int, QSizeF> flowNodeSizes(const PageFlow &flow, const FlowThumbnails &thumbnails)
+{
+    QMap<int, QSizeF> sizes = flowWordSizes(flow);
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        it.value() = flowNodeSize(it.value(), thumbnails.value(it.key()).size());
     return sizes;
 }
 
 QSizeF flowPlainNodeSize()
 {
-    return nodeSize(FlowPage(), QImage(), FlowFonts());
+    return flowNodeSize(wordsSize(FlowPage(), FlowFonts()), QSize());
 }
 
 FlowLayout layoutPageFlow(const PageFlow &flow, const FlowThumbnails &thumbnails)

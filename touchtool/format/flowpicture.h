@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -34,6 +35,14 @@ FlowThumbnails flowThumbnails(const QMap<int, QString> &files);
 
 // The box of every page of `flow`: its thumbnail, when there is one, over its label.
 QMap<int, QSizeF> flowNodeSizes(const PageFlow &flow, const FlowThumbnails &thumbnails);
+
+// The words of every page's box of `flow`, unpadded, measured with the fonts of the words:
+// on the window's thread only.
+QMap<int, QSizeF> flowWordSizes(const PageFlow &flow);
+
+// The box of a page whose words take `words` (flowWordSizes) with a thumbnail of
+// `thumbnail`'s size over them (empty: none). Needs no font: safe on any thread.
+QSizeF flowNodeSize(const QSizeF &words, const QSize &thumbnail);
 
 // The box of a page without a thumbnail.
 QSizeF flowPlainNodeSize();

@@ -124,21 +124,23 @@ void TouchWorkspace::open()
 
 void TouchWorkspace::openAndRecord(const QString &fileName)
 {
-    openByPath(fileName);
+    if (!openByPath(fileName))
+        return;
     emit statusChanged(fileName);
     emit recordOpened(fileName);
 }
 
-void TouchWorkspace::openByPath(const QString &fileName)
+bool TouchWorkspace::openByPath(const QString &fileName)
 {
-    closePro();
+    // A file that cannot be read leaves the open project open.
     QByteArray bytes;
     QString error;
     if (!readWholeFile(fileName, &bytes, &error)) {
         Prompt::current().warning(
             m_dialogParent, tr("Qt Drawing"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return;
+        return false;
     }
+    closePro();
     projectFile = fileName;
     setProjectFolder(QFileInfo(fileName).absolutePath());
     const ProjectReadResult read = readProjectPages(
@@ -158,6 +160,7 @@ void TouchWorkspace::openByPath(const QString &fileName)
                "in the project's images folder:\n%2\nTheir pages show blank; put the pictures "
                "back, or into the images folder, and open the project again.")
                 .arg(fileName, missing.join(QLatin1Char('\n'))));
+    return true;
 }
 
 void TouchWorkspace::reportDefaults(

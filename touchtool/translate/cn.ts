@@ -81,6 +81,10 @@
         <translation>无法排布页面流程：%1</translation>
     </message>
     <message>
+        <source>laying out …</source>
+        <translation>正在排布…</translation>
+    </message>
+    <message>
         <source>whole flow</source>
         <translation>全部显示</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>The page flow could not be laid out: %1</translation>
     </message>
     <message>
+        <source>laying out …</source>
+        <translation>laying out …</translation>
+    </message>
+    <message>
         <source>whole flow</source>
         <translation>whole flow</translation>
     </message>
