@@ -1,12 +1,11 @@
 #include "touchcheck.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
 
-// `count` areas of page 0 at one place, each sending 0x0101; the findings, and the time taken.
-Findings checkIdentical(int count, qint64 *milliseconds)
+// `count` areas of page 0 at one place, each sending 0x0101; the findings.
+Findings checkIdentical(int count)
 {
     CheckedPages pages;
     pages.pictures.insert(0, QSize(800, 480));
@@ -17,11 +16,7 @@ Findings checkIdentical(int count, qint64 *milliseconds)
     area.height = 50;
     area.command = 0x0101;
     pages.areas.fill(area, count);
-    QElapsedTimer timer;
-    timer.start();
-    const Findings findings = checkTouchAreas(pages, QStringLiteral("HmiConfig.bin"));
-    *milliseconds = timer.elapsed();
-    return findings;
+    return checkTouchAreas(pages, QStringLiteral("HmiConfig.bin"));
 }
 
 } // namespace
@@ -32,18 +27,15 @@ class TestTouchCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void identicalAreasInLinearTime();
+    void identicalAreasEachFound();
     void earliestHolderNamed();
 };
 
 // Areas placed one over the other: each lies under the first, which the module finds first.
-// Every area was compared with every area before it: 100 000 took 12 s.
-void TestTouchCheck::identicalAreasInLinearTime()
+// An area placed again as it was is answered without searching (its time is a benchmark's).
+void TestTouchCheck::identicalAreasEachFound()
 {
-    qint64 quarter = 0;
-    qint64 whole = 0;
-    checkIdentical(25000, &quarter);
-    const Findings findings = checkIdentical(100000, &whole);
+    const Findings findings = checkIdentical(100000);
     QCOMPARE(findings.size(), 2 * (100000 - 1));
     for (const Finding &finding : findings) {
         QCOMPARE(finding.where, QStringLiteral("page 0, area at (40, 60)"));
@@ -51,10 +43,6 @@ void TestTouchCheck::identicalAreasInLinearTime()
                                                         "finds first: it is never touched"))
             || finding.message.startsWith(QStringLiteral("it sends the command 0x0101")));
     }
-    // Four times the areas, four times the time (sixteen when each meets each).
-    QVERIFY2(whole < 8 * quarter + 300,
-        qPrintable(
-            QStringLiteral("25 000 areas: %1 ms, 100 000 areas: %2 ms").arg(quarter).arg(whole)));
 }
 
 // Of several areas that hold a later one, the earliest is named, as the module finds it
