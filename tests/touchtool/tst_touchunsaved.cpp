@@ -108,7 +108,6 @@ private slots:
     void discardLeavesFolderAsSaved();
     void newKeepsProjectUntilMade_data();
     void newKeepsProjectUntilMade();
-    void unreadableProjectKeepsTheOpenOne();
 
 private:
     // A saved project with pages 1 and 2; page 1 shown with two areas.
@@ -561,24 +560,6 @@ void TestTouchUnsaved::newKeepsProjectUntilMade()
     QCOMPARE(fileBytes(file).contains("key=\"2\""), !made);
     if (made)
         QCOMPARE(fileBytes(projectFile()), before);
-}
-
-// A project that cannot be read (a folder, a file gone since the recent list named it)
-// leaves the open project open and out of the recent list.
-void TestTouchUnsaved::unreadableProjectKeepsTheOpenOne()
-{
-    openSavedProject();
-    const QByteArray recent = fileBytes(QStringLiteral("record.txt"));
-    for (const QString &unreadable :
-        { m_dir->path(), m_dir->filePath(QStringLiteral("gone/LMprj.hmi")) }) {
-        m_window->workspace()->openAndRecord(unreadable);
-        QCOMPARE(m_prompt->messages.size(), 1);
-        QVERIFY(m_prompt->messages.takeFirst().text.contains(unreadable));
-        QCOMPARE(m_window->workspace()->projectFile, projectFile());
-        QCOMPARE(m_window->workspace()->pages.size(), 2);
-        QVERIFY(m_window->currentScene());
-        QCOMPARE(fileBytes(QStringLiteral("record.txt")), recent);
-    }
 }
 
 QTEST_MAIN(TestTouchUnsaved)

@@ -92,9 +92,8 @@ public:
     void open();
     // Opens `fileName` as the open command does once it is chosen: shown and recorded.
     void openAndRecord(const QString &fileName);
-    // Opens the project file `fileName` in place of the current project; false, with the
-    // current project still open, when the file cannot be read (reported).
-    bool openByPath(const QString &fileName);
+    // Opens the project file `fileName` after closing the current project.
+    void openByPath(const QString &fileName);
     // Writes the project file LMprj.hmi of the project folder; false when that failed
     // (reported) or no project is open.
     bool save();

@@ -124,23 +124,21 @@ void TouchWorkspace::open()
 
 void TouchWorkspace::openAndRecord(const QString &fileName)
 {
-    if (!openByPath(fileName))
-        return;
+    openByPath(fileName);
     emit statusChanged(fileName);
     emit recordOpened(fileName);
 }
 
-bool TouchWorkspace::openByPath(const QString &fileName)
+void TouchWorkspace::openByPath(const QString &fileName)
 {
-    // A file that cannot be read leaves the open project open.
+    closePro();
     QByteArray bytes;
     QString error;
     if (!readWholeFile(fileName, &bytes, &error)) {
         Prompt::current().warning(
             m_dialogParent, tr("Qt Drawing"), tr("Cannot read file %1:\n%2.").arg(fileName, error));
-        return false;
+        return;
     }
-    closePro();
     projectFile = fileName;
     setProjectFolder(QFileInfo(fileName).absolutePath());
     const ProjectReadResult read = readProjectPages(
@@ -160,7 +158,6 @@ bool TouchWorkspace::openByPath(const QString &fileName)
                "in the project's images folder:\n%2\nTheir pages show blank; put the pictures "
                "back, or into the images folder, and open the project again.")
                 .arg(fileName, missing.join(QLatin1Char('\n'))));
-    return true;
 }
 
 void TouchWorkspace::reportDefaults(
