@@ -1,7 +1,5 @@
 #include "installedfont.h"
 
-#include "filebytes.h"
-
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -68,14 +66,4 @@ QVector<InstalledFace> installedFaces(const QString &family, const QString &styl
     FcObjectSetDestroy(wanted);
     FcPatternDestroy(names);
     return faces;
-}
-
-QByteArray installedFontBytes(const QString &family, bool bold, bool italic)
-{
-    const QString file = installedFontFile(family, bold, italic);
-    QByteArray bytes;
-    QString error;
-    if (file.isEmpty() || !readWholeFile(file, &bytes, &error))
-        return QByteArray();
-    return bytes;
 }
