@@ -1,16 +1,15 @@
 #include <cstdio>
-#include <langinfo.h>
 #include <memory>
 #include <new>
 
 #include <QCommandLineParser>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTranslator>
 
 #include "checkcommand.h"
 #include "commandline.h"
+#include "consoleencoding.h"
 #include "dumpcommand.h"
 #include "flowcommand.h"
 #include "glyphscommand.h"
@@ -112,23 +111,11 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// Qt decodes arguments with the locale's encoding and replaces what does not decode (a GBK
-// file name unpacked under a UTF-8 locale, say): such a name would open, or write, another
-// file. Returns the first such argument as decoded; empty when every one is exact.
-QString undecodableArgument(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
-            return QFile::decodeName(raw);
-    }
-    return QString();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const ConsoleEncoding console;
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMO_VERSION));
@@ -141,12 +128,10 @@ int main(int argc, char **argv)
         QCoreApplication::installTranslator(&kpxWords);
 
     const QStringList arguments = QCoreApplication::arguments();
-    if (const QString argument = undecodableArgument(argc, argv); !argument.isEmpty()) {
+    if (const QString problem = undecodableArgumentProblem(argc, argv); !problem.isEmpty()) {
         const Subcommand *subcommand = findSubcommand(arguments.value(1));
         printError(subcommand ? QStringLiteral("lumo ") + arguments.at(1) : QStringLiteral("lumo"),
-            QStringLiteral("'%1' cannot be represented in this system's character encoding "
-                           "(%2): a file of that name could be neither read nor written")
-                .arg(argument, QString::fromLatin1(nl_langinfo(CODESET))));
+            problem);
         return ExitRefused;
     }
     if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <csignal>
-
 #include <QString>
 #include <QStringList>
 
-// While it lives, SIGTERM and SIGINT first remove the named files of a temporary folder and
-// the folder itself, as QTemporaryDir would have on a normal end, and then end the program
-// as the signal would have: a stopped conversion leaves no picture-sized files behind.
+// While it lives, an interruption (SIGTERM and SIGINT; on Windows Ctrl+C, Ctrl+Break and
+// closing the console) first removes the named files of a temporary folder and the folder
+// itself, as QTemporaryDir would have on a normal end, and then ends the program as the
+// interruption would have: a stopped conversion leaves no picture-sized files behind.
 // One at a time.
 class RemovedOnSignal
 {
@@ -26,8 +25,8 @@ public:
     RemovedOnSignal &operator=(const RemovedOnSignal &) = delete;
 };
 
-// While it lives, SIGTERM and SIGINT wait: a step and the bookkeeping of what it made
-// happen together, or not at all.
+// While it lives, interruptions wait: a step and the bookkeeping of what it made happen
+// together, or not at all. On the main thread only; holds nest.
 class SignalsHeld
 {
 public:
@@ -35,7 +34,4 @@ public:
     ~SignalsHeld();
     SignalsHeld(const SignalsHeld &) = delete;
     SignalsHeld &operator=(const SignalsHeld &) = delete;
-
-private:
-    sigset_t m_previous;
 };

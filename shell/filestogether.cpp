@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "filebytes.h"
+#include "systempath.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ QString resolvedTarget(const QString &path)
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? path : info.filePath();
-}
-
-std::filesystem::path systemPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
 }
 
 struct Staged

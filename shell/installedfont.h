@@ -4,9 +4,10 @@
 #include <QString>
 #include <QVector>
 
-// The file fontconfig picks for the installed family `family`, bold or regular, italic or
-// upright; an empty string when it finds none. Glyphs drawn from a file come out alike
-// under every Qt.
+// The file the system picks for the installed family `family`, bold or regular, italic or
+// upright (fontconfig's choice on Linux; on Windows a face of that family from its font
+// folders, bold and italic as asked where it has them); an empty string when it finds
+// none. Glyphs drawn from a file come out alike under every Qt.
 QString installedFontFile(const QString &family, bool bold = false, bool italic = false);
 
 // The bytes of that file; empty when there is none or it cannot be read.

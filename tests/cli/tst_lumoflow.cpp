@@ -473,7 +473,8 @@ void TestLumoFlow::writeFailure()
     copyExample(QStringLiteral("example"));
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     UnwritableDestination target(destination, path("out"), QStringLiteral("flow.png"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const ProgramRun result = run({ "flow", "example/LMprj.hmi", "-o", target.path() });
     target.unblock();
     QCOMPARE(result.exitCode, 1);

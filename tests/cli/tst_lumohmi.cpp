@@ -405,7 +405,8 @@ void TestLumoHmi::writeFailure()
         "picNum=\"2\"/></canvas></scenes>");
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     UnwritableDestination target(destination, path("out"), QStringLiteral("HmiConfig.bin"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const ProgramRun result = run({ "hmi", "in.hmi", "-o", target.path() });
     target.unblock();
     QCOMPARE(result.exitCode, 1);

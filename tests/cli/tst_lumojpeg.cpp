@@ -1,8 +1,7 @@
 #include "testfiles.h"
 #include "hugepicture.h"
+#include "interruption.h"
 #include "programrun.h"
-
-#include <csignal>
 
 #include <QDir>
 #include <QDirIterator>
@@ -262,22 +261,23 @@ void TestLumoJpeg::help()
 
 void TestLumoJpeg::stoppedBySignal_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    addInterruptionRows();
 }
 
 // A conversion stopped half-way leaves neither its intermediate BMP nor its folder.
 void TestLumoJpeg::stoppedBySignal()
 {
-    QFETCH(int, signal);
+    QFETCH(int, interruption);
     // Large enough that the quality loop is still at work when the signal comes.
     QVERIFY(noise(3000, 3000).save(inputPath("large.png"), "png"));
     QTemporaryDir temporary;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // The temporary folder: TMPDIR on Linux, TMP and TEMP on Windows.
+    for (const char *name : { "TMPDIR", "TMP", "TEMP" })
+        environment.insert(QLatin1String(name), temporary.path());
     QProcess lumo;
     lumo.setProcessEnvironment(environment);
+    makeInterruptible(&lumo);
     lumo.start(QStringLiteral(LUMO_BINARY), { "jpeg", inputPath("large.png"), "-o", outputPath() });
     QVERIFY(lumo.waitForStarted());
     const auto bmpWritten = [&temporary] {
@@ -287,7 +287,11 @@ void TestLumoJpeg::stoppedBySignal()
     };
     QTRY_VERIFY_WITH_TIMEOUT(bmpWritten() || lumo.state() == QProcess::NotRunning, 60000);
     QVERIFY2(lumo.state() == QProcess::Running, "the conversion ended before the signal");
-    ::kill(pid_t(lumo.processId()), signal);
+    if (!interrupt(lumo, interruption)) {
+        lumo.kill();
+        lumo.waitForFinished();
+        QSKIP("the interruption could not be sent: this test has no console to send it through");
+    }
     QVERIFY(lumo.waitForFinished(60000));
     QCOMPARE(lumo.exitStatus(), QProcess::CrashExit);
     QCOMPARE(

@@ -387,7 +387,8 @@ void TestLumoKpx::writeFailure()
 {
     QFETCH(Unwritable, destination);
     UnwritableDestination target(destination, m_dir->filePath("out"), QStringLiteral("out.KPX"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const ProgramRun result
         = run({ "kpx", "--touch", inputPath("touch.bin"), "-o", target.path() });
     target.unblock();

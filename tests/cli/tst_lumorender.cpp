@@ -383,7 +383,8 @@ void TestLumoRender::writeFailure()
     const QString folder = path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     UnwritableDestination target(destination, folder, QStringLiteral("sheet.png"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const ProgramRun run
         = lumo({ QStringLiteral("render"), file, QStringLiteral("-o"), target.path() });
     target.unblock();

@@ -381,7 +381,8 @@ void TestLumoZaf::writeFailure()
     const QString folder = path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     UnwritableDestination target(destination, folder, QStringLiteral("out.ZAF"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const ProgramRun run
         = lumo({ QStringLiteral("zaf"), m_p->ws.projectFile, QStringLiteral("-o"), target.path() });
     target.unblock();

@@ -439,7 +439,8 @@ void TestKpxWindow::failedWriteIsReported()
     ScriptedPrompt prompt;
     MainWindow window;
     prompt.answer(output);
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     window.generateButton->click();
     target.unblock();
     QCOMPARE(prompt.messages.size(), 1);

@@ -31,8 +31,11 @@ public:
     UnwritableDestination &operator=(const UnwritableDestination &) = delete;
 
     QString path() const { return m_path; }
-    void block();
+    // False where this system cannot fill the disk of one process: the test then skips the
+    // row with cannotBlock as its reason.
+    bool block();
     void unblock();
+    static const char cannotBlock[];
     // Empty when the folder holds what it held after set-up; else what differs.
     QString changes() const;
 

@@ -209,7 +209,8 @@ void TestHmiConfig::writeFailureWarns()
     UnwritableDestination target(destination, m_project, QStringLiteral("HmiConfig.bin"));
     // The file goes into the project folder, so the folder stands for the destination.
     m_ws->projectPath = QFileInfo(target.path()).path();
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     m_ws->getHmiConfig();
     target.unblock();
     QCOMPARE(m_prompt->messages.size(), 1);

@@ -212,7 +212,8 @@ void TestTouchDialogs::recordWriteFailure()
     const QString folder = m_dir->filePath(QStringLiteral("records"));
     QVERIFY(QDir().mkpath(folder));
     UnwritableDestination target(destination, folder, QStringLiteral("record.txt"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     saveOpenRecord(nullptr, QStringLiteral("/p/A.hmi"), target.path());
     target.unblock();
     const QStringList shown = messages(*m_prompt);

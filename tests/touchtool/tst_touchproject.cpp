@@ -729,7 +729,8 @@ void TestTouchProject::saveFailureWarns()
     UnwritableDestination target(destination, folder, QStringLiteral("LMprj.hmi"));
     // The file goes into the project folder, so the folder stands for the destination.
     m_ws->projectPath = QFileInfo(target.path()).path();
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     m_ws->save();
     target.unblock();
     QCOMPARE(m_prompt->messages.size(), 1);

@@ -480,7 +480,8 @@ void TestZafProject::failedSaveWarns()
     const QString folder = m_p->dir.filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(folder));
     UnwritableDestination target(destination, folder, QStringLiteral("lumo.prozaf"));
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     const bool saveReported = m_p->ws.saveFile(target.path());
     target.unblock();
     QVERIFY(!saveReported);

@@ -578,7 +578,8 @@ void TestZafWorkspace::zafWriteFailureWarns()
     UnwritableDestination target(destination, folder, QStringLiteral("out.ZAF"));
     const QString out = target.path();
     m_p->prompt.answer(out);
-    target.block();
+    if (!target.block())
+        QSKIP(UnwritableDestination::cannotBlock);
     m_p->ws.getZAF();
     target.unblock();
     QCOMPARE(m_p->prompt.messages.size(), 1);

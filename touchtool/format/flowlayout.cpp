@@ -1,13 +1,11 @@
 #include "flowlayout.h"
 
+#include "cnumbers.h"
 #include "flowrowlayout.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <clocale>
-#include <locale.h>
 #include <mutex>
-#include <string>
 
 #include <QByteArray>
 #include <QStringList>
@@ -23,50 +21,6 @@ int collectError(char *message)
     graphvizErrors.append(QString::fromUtf8(message).trimmed());
     return 0;
 }
-
-// While it lives, numbers are read and written with a decimal point in this thread,
-// whatever the user's locale (Graphviz reads attributes with strtod), and no other thread's
-// numbers change.
-class CNumbersInThisThread
-{
-public:
-#ifdef Q_OS_WIN
-    CNumbersInThisThread()
-        : m_mode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
-        , m_numeric(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CNumbersInThisThread()
-    {
-        std::setlocale(LC_NUMERIC, m_numeric.c_str());
-        _configthreadlocale(m_mode);
-    }
-
-private:
-    int m_mode;
-    std::string m_numeric;
-#else
-    CNumbersInThisThread()
-        : m_c(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE)))
-        , m_previous(m_c ? uselocale(m_c) : nullptr)
-    {
-    }
-    ~CNumbersInThisThread()
-    {
-        if (m_c) {
-            uselocale(m_previous);
-            freelocale(m_c);
-        }
-    }
-
-private:
-    locale_t m_c;
-    locale_t m_previous;
-#endif
-    CNumbersInThisThread(const CNumbersInThisThread &) = delete;
-    CNumbersInThisThread &operator=(const CNumbersInThisThread &) = delete;
-};
 
 // Graphviz keeps its error handler, its errors and its context for the whole process: one
 // layout at a time, from whichever thread.

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Writing the files of a project addition so that no file of the user's is replaced and a
 // stopped run leaves nothing half-made under a name the project uses.
 
@@ -15,3 +17,6 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error);
 // new one, never a part. Both lie in the same folder. The new file takes the permissions of
 // the one it replaces.
 bool replaceFile(const QString &from, const QString &to, QString *error);
+
+// Pushes what was written to the open `file` onto the disk, past the system's caches.
+bool syncToDisk(QFile *file);

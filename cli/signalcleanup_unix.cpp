@@ -18,6 +18,10 @@ std::string removedFolder;
 struct sigaction previousTerm;
 struct sigaction previousInt;
 
+// The outermost hold keeps the signal mask it found.
+int holds = 0;
+sigset_t maskBeforeHold;
+
 extern "C" void removeAndEnd(int signal)
 {
     for (const std::string &file : removedFiles)
@@ -74,16 +78,19 @@ void RemovedOnSignal::keep(const QString &file)
 
 SignalsHeld::SignalsHeld()
 {
+    if (holds++ > 0)
+        return;
     sigset_t held;
     sigemptyset(&held);
     sigaddset(&held, SIGTERM);
     sigaddset(&held, SIGINT);
-    sigprocmask(SIG_BLOCK, &held, &m_previous);
+    sigprocmask(SIG_BLOCK, &held, &maskBeforeHold);
 }
 
 SignalsHeld::~SignalsHeld()
 {
-    sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    if (--holds == 0)
+        sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
 }
 
 RemovedOnSignal::~RemovedOnSignal()

@@ -1,0 +1,144 @@
+#include "installedfont.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "fontnames.h"
+
+namespace {
+
+struct Face
+{
+    InstalledFace where;
+    FontFaceNames names;
+};
+
+const char fontList[] = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+
+QString systemFontFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
+}
+
+// Fonts installed for the current user only lie here.
+QString userFontFolder()
+{
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    return local.isEmpty() ? QString() : local + QStringLiteral("/Microsoft/Windows/Fonts");
+}
+
+// The font files a registry list names, for every user (a name relative to the system's font
+// folder) or for the current one (a full path).
+QStringList registeredFiles(const QString &root)
+{
+    QSettings list(root + QLatin1String(fontList), QSettings::NativeFormat);
+    QStringList files;
+    const QDir folder(systemFontFolder());
+    for (const QString &name : list.childKeys())
+        files.append(folder.absoluteFilePath(list.value(name).toString()));
+    return files;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    if (folder.isEmpty())
+        return files;
+    QDirIterator it(folder,
+        { QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf"),
+            QStringLiteral("*.otc") },
+        QDir::Files);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+// The registry's lists first, as the system reads them, then any font left in the folders.
+QStringList installedFiles()
+{
+    QStringList files = registeredFiles(QStringLiteral("HKEY_LOCAL_MACHINE"))
+        + registeredFiles(QStringLiteral("HKEY_CURRENT_USER")) + filesIn(systemFontFolder())
+        + filesIn(userFontFolder());
+    QStringList unique;
+    QSet<QString> seen;
+    for (const QString &file : files) {
+        const QString key = QDir::cleanPath(file).toCaseFolded();
+        if (!seen.contains(key) && QFileInfo(file).isFile()) {
+            seen.insert(key);
+            unique.append(QDir::cleanPath(file));
+        }
+    }
+    return unique;
+}
+
+QVector<Face> scanFaces()
+{
+    QVector<Face> faces;
+    for (const QString &path : installedFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QVector<FontFaceNames> names = fontFaceNames(&file);
+        for (int index = 0; index < names.size(); ++index)
+            faces.append({ { path, index }, names.at(index) });
+    }
+    return faces;
+}
+
+// Read once: the fonts a program finds do not change while it runs.
+const QVector<Face> &installed()
+{
+    static const QVector<Face> faces = scanFaces();
+    return faces;
+}
+
+bool named(const QStringList &names, const QString &name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+QStringList stylesFor(bool bold, bool italic)
+{
+    if (bold && italic)
+        return { QStringLiteral("Bold Italic"), QStringLiteral("Bold Oblique") };
+    if (bold)
+        return { QStringLiteral("Bold") };
+    if (italic)
+        return { QStringLiteral("Italic"), QStringLiteral("Oblique") };
+    return { QStringLiteral("Regular"), QStringLiteral("Normal"), QStringLiteral("Book"),
+        QStringLiteral("Roman") };
+}
+
+} // namespace
+
+QString installedFontFile(const QString &family, bool bold, bool italic)
+{
+    QString anyStyle;
+    const QStringList wanted = stylesFor(bold, italic);
+    for (const Face &face : installed()) {
+        if (!named(face.names.families, family))
+            continue;
+        for (const QString &style : face.names.styles) {
+            if (named(wanted, style))
+                return face.where.file;
+        }
+        if (anyStyle.isEmpty())
+            anyStyle = face.where.file;
+    }
+    return anyStyle;
+}
+
+QVector<InstalledFace> installedFaces(const QString &family, const QString &style)
+{
+    QVector<InstalledFace> faces;
+    for (const Face &face : installed()) {
+        if (named(face.names.families, family) && named(face.names.styles, style))
+            faces.append(face.where);
+    }
+    return faces;
+}
