@@ -21,7 +21,7 @@ std::filesystem::path systemPath(const QString &path)
     const QString absolute
         = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (absolute.startsWith(QStringLiteral("\\\\")))
-        return std::filesystem::path((longPathMark + QStringLiteral("UNC\\") + absolute.mid(2))
-                                         .toStdWString());
+        return std::filesystem::path(
+            (longPathMark + QStringLiteral("UNC\\") + absolute.mid(2)).toStdWString());
     return std::filesystem::path((longPathMark + absolute).toStdWString());
 }

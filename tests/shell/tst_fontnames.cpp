@@ -46,9 +46,9 @@ QByteArray nameTable(const QVector<NameRecord> &records)
     putBigEndian(&table, quint32(6 + records.size() * 12), 2);
     for (const NameRecord &record : records) {
         const QByteArray text = encoded(record);
-        for (const quint32 field : { quint32(record.platform), quint32(record.encoding),
-                 quint32(record.language), quint32(record.id), quint32(text.size()),
-                 quint32(strings.size()) })
+        for (const quint32 field :
+            { quint32(record.platform), quint32(record.encoding), quint32(record.language),
+                quint32(record.id), quint32(text.size()), quint32(strings.size()) })
             putBigEndian(&table, field, 2);
         strings += text;
     }
@@ -109,8 +109,7 @@ bool operator==(const FontFaceNames &a, const FontFaceNames &b)
 }
 
 namespace QTest {
-template <>
-char *toString(const QVector<FontFaceNames> &faces)
+template <> char *toString(const QVector<FontFaceNames> &faces)
 {
     QStringList texts;
     for (const FontFaceNames &face : faces)
@@ -137,25 +136,25 @@ void TestFontNames::names_data()
     QTest::addColumn<QByteArray>("font");
     QTest::addColumn<QVector<FontFaceNames>>("expected");
     const QString yahei = QStringLiteral("\u5FAE\u8F6F\u96C5\u9ED1");
-    QTest::newRow("family and style")
-        << face({ windows(1, "Lumo Sans"), windows(2, "Bold") }, 0)
-        << QVector<FontFaceNames> { { { "Lumo Sans" }, { "Bold" } } };
+    QTest::newRow("family and style") << face({ windows(1, "Lumo Sans"), windows(2, "Bold") }, 0)
+                                      << QVector<FontFaceNames> { { { "Lumo Sans" }, { "Bold" } } };
     QTest::newRow("typographic names first")
         << face({ windows(1, "Lumo Sans Light"), windows(2, "Regular"), windows(16, "Lumo Sans"),
                     windows(17, "Light") },
                0)
-        << QVector<FontFaceNames> { { { "Lumo Sans", "Lumo Sans Light" }, { "Light", "Regular" } } };
-    QTest::newRow("Chinese after English")
-        << face({ windows(1, yahei, chinese), windows(1, "Microsoft YaHei"), windows(2, "Regular") },
-               0)
-        << QVector<FontFaceNames> { { { "Microsoft YaHei", yahei }, { "Regular" } } };
+        << QVector<FontFaceNames> { { { "Lumo Sans", "Lumo Sans Light" },
+               { "Light", "Regular" } } };
+    QTest::newRow("Chinese after English") << face(
+        { windows(1, yahei, chinese), windows(1, "Microsoft YaHei"), windows(2, "Regular") },
+        0) << QVector<FontFaceNames> { { { "Microsoft YaHei", yahei }, { "Regular" } } };
     QTest::newRow("Mac Roman names")
         << face({ { 1, 0, 0, 1, "Lumo Mac" }, { 1, 0, 0, 2, "Italic" } }, 0)
         << QVector<FontFaceNames> { { { "Lumo Mac" }, { "Italic" } } };
     QTest::newRow("collection, in its order")
         << collection({ { windows(1, "SimSun"), windows(2, "Regular") },
                { windows(1, "NSimSun"), windows(2, "Regular") } })
-        << QVector<FontFaceNames> { { { "SimSun" }, { "Regular" } }, { { "NSimSun" }, { "Regular" } } };
+        << QVector<FontFaceNames> { { { "SimSun" }, { "Regular" } },
+               { { "NSimSun" }, { "Regular" } } };
 
     QTest::newRow("not a font") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000")
                                 << QVector<FontFaceNames>();
@@ -194,8 +193,8 @@ void TestFontNames::userFontsFound()
     const QString family = QStringLiteral("Lumo Test Sans");
     const QString regular = fonts.filePath(QStringLiteral("lumo test.ttf"));
     const QString bold = fonts.filePath(QStringLiteral("粗体.ttf"));
-    for (const auto &[file, style] :
-        { std::pair(regular, QStringLiteral("Regular")), std::pair(bold, QStringLiteral("Bold")) }) {
+    for (const auto &[file, style] : { std::pair(regular, QStringLiteral("Regular")),
+             std::pair(bold, QStringLiteral("Bold")) }) {
         QFile font(file);
         QVERIFY(font.open(QIODevice::WriteOnly));
         font.write(face({ windows(1, family), windows(2, style) }, 0));

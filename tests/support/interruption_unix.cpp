@@ -12,9 +12,7 @@ void addInterruptionRows()
     QTest::newRow("SIGINT") << int(SIGINT);
 }
 
-void makeInterruptible(QProcess *)
-{
-}
+void makeInterruptible(QProcess *) { }
 
 bool interrupt(const QProcess &process, int interruption)
 {

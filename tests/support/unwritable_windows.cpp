@@ -9,6 +9,4 @@ bool UnwritableDestination::block()
     return m_kind != Unwritable::DiskFull;
 }
 
-void UnwritableDestination::unblock()
-{
-}
+void UnwritableDestination::unblock() { }

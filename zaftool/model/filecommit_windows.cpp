@@ -16,8 +16,8 @@ bool replaceFile(const QString &from, const QString &to, QString *error)
 {
     if (QFile::exists(to))
         QFile::setPermissions(from, QFile::permissions(to));
-    const bool replaced = MoveFileExW(
-        systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+    const bool replaced
+        = MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING);
     if (!replaced)
         *error = QStringLiteral("cannot replace '%1' (error %2)").arg(to).arg(GetLastError());
     return replaced;
