@@ -2,6 +2,9 @@
 
 #include <QTextCodec>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 ConsoleEncoding::ConsoleEncoding()
@@ -11,6 +14,10 @@ ConsoleEncoding::ConsoleEncoding()
     // shows those bytes as UTF-8, and a redirected output gets the bytes lumo writes on
     // Linux.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // Files written to standard output (-o -) and the lines printed keep their bytes: no
+    // carriage return is put before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     if (m_previousCodePage != 0)
         SetConsoleOutputCP(CP_UTF8);
 }

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QBuffer>
 #include <QDir>
@@ -449,6 +451,9 @@ void TestLumoDump::namesOutsideTheEncoding_data()
 // written under it.
 void TestLumoDump::namesOutsideTheEncoding()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows names files in UTF-16: every name has its characters there");
+#else
     QFETCH(QString, arguments);
     QTemporaryDir dir;
     const QByteArray gbkName = QFile::encodeName(dir.path()) + "/\xB2\xE2.bin";
@@ -471,6 +476,7 @@ void TestLumoDump::namesOutsideTheEncoding()
     QVERIFY2(run.err.contains("cannot be represented in this system's character encoding (UTF-8)"),
         run.err.constData());
     QCOMPARE(QDir(dir.path()).count(), uint(entries));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLumoDump)

@@ -1,6 +1,8 @@
 // What no lumo command may do, whatever it is given: replace one of its inputs with its
 // output, abort short of memory, or leave a folder of outputs half replaced.
 #include "programrun.h"
+#include "specialfiles.h"
+#include "unwritable.h"
 #include "testfiles.h"
 #include "touchrecord.h"
 
@@ -9,11 +11,10 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -93,8 +94,11 @@ private:
     }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void link(const QString &target, const QString &name, bool hard);
+    QString missingLinkIn(const QStringList &arguments) const;
 
     QScopedPointer<QTemporaryDir> m_dir;
+    QStringList m_missingLinks; // the symbolic links this system would not make
+    QString m_whyNoLinks;
 };
 
 void TestLumoHostile::initTestCase()
@@ -104,11 +108,27 @@ void TestLumoHostile::initTestCase()
 
 void TestLumoHostile::link(const QString &target, const QString &name, bool hard)
 {
-    const QByteArray from = QFile::encodeName(hard ? path(target) : target);
-    const QByteArray to = QFile::encodeName(path(name));
-    QCOMPARE(hard ? ::link(from.constData(), to.constData())
-                  : ::symlink(from.constData(), to.constData()),
-        0);
+    const SpecialFile made
+        = hard ? makeHardLink(path(target), path(name)) : makeSymbolicLink(target, path(name));
+    if (made.result == SpecialFile::NotHere) {
+        m_missingLinks.append(name);
+        m_whyNoLinks = made.reason;
+        return;
+    }
+    QVERIFY2(made.result == SpecialFile::Made, qPrintable(made.reason));
+}
+
+// Why a file or folder named in `arguments` lacks a link this system would not make; empty
+// when none does.
+QString TestLumoHostile::missingLinkIn(const QStringList &arguments) const
+{
+    for (const QString &missing : m_missingLinks) {
+        for (const QString &argument : arguments) {
+            if (missing == argument || missing.startsWith(argument + QLatin1Char('/')))
+                return m_whyNoLinks;
+        }
+    }
+    return QString();
 }
 
 // Copies of the examples, the files lumo makes from them, and other names of their files.
@@ -116,6 +136,7 @@ void TestLumoHostile::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
+    m_missingLinks.clear();
     for (const char *example : { "zaf", "touch", "kpx" })
         QVERIFY(copyFolder(QStringLiteral(LUMO_EXAMPLES "/") + example, path(example)));
     QCOMPARE(lumo({ "zaf", "zaf/lumo.prozaf", "-o", "zaf/icons.ZAF" }).exitCode, 0);
@@ -189,6 +210,8 @@ void TestLumoHostile::outputNeverReplacesAnInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
+    if (const QString whyNot = missingLinkIn(arguments); !whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
     const QMap<QString, QByteArray> before = snapshot(m_dir->path());
     const ProgramRun run = lumo(arguments);
     QCOMPARE(run.exitCode, 1);
@@ -202,9 +225,13 @@ void TestLumoHostile::outputNeverReplacesAnInput()
 void TestLumoHostile::standardOutputSentToAnInput()
 {
     const QByteArray project = fileBytes(path("zaf/lumo.prozaf"));
-    const ProgramRun run = shell("\"$0\" zaf zaf/lumo.prozaf -o - >> zaf/lumo.prozaf");
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err,
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.setStandardOutputFile(path("zaf/lumo.prozaf"), QIODevice::Append);
+    process.start(QStringLiteral(LUMO_BINARY), { "zaf", "zaf/lumo.prozaf", "-o", "-" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
         QByteArray("lumo zaf: the output '-' is the project file 'zaf/lumo.prozaf', which it "
                    "would replace; nothing is written\n"));
     QCOMPARE(fileBytes(path("zaf/lumo.prozaf")), project);
@@ -214,6 +241,9 @@ void TestLumoHostile::standardOutputSentToAnInput()
 // Qt 6), and kept it: four small files exhausted a gigabyte and lumo aborted.
 void TestLumoHostile::checkWithinAnAddressSpaceLimit()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows limits no process's address space as ulimit -v does");
+#endif
     if (sanitized())
         QSKIP("the address sanitizer holds terabytes of address space");
     const ProgramRun run = shell("ulimit -v 1048576 && exec \"$0\" check zaf/lumo.prozaf "
@@ -228,6 +258,9 @@ void TestLumoHostile::checkWithinAnAddressSpaceLimit()
 // stays as it was, and nothing is left beside them.
 void TestLumoHostile::pagesWrittenAllOrNone()
 {
+#ifndef Q_OS_UNIX
+    QSKIP(UnwritableDestination::cannotBlock);
+#endif
     QVERIFY(QDir(m_dir->path()).mkpath("pages"));
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     QVector<TouchRecord> records;

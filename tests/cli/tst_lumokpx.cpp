@@ -1,9 +1,8 @@
 #include "programrun.h"
+#include "specialfiles.h"
 #include "unwritable.h"
 
 #include <initializer_list>
-
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -122,8 +121,7 @@ void TestLumoKpx::init()
     writeInput("empty.bin", QByteArray());
     writeInput("vars.bin", smallVariables());
     writeInput("oversized.bin", oversizedVariables());
-    // Inputs no reader may take: a FIFO nobody writes to, and a sparse 3 GiB file.
-    QVERIFY(::mkfifo(QFile::encodeName(inputPath("fifo")).constData(), 0600) == 0);
+    // An input no reader may take: a sparse 3 GiB file.
     QFile huge(inputPath("huge.bin"));
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(qint64(3) << 30));
@@ -358,6 +356,11 @@ void TestLumoKpx::refused()
     QFETCH(QString, epoch);
     QFETCH(int, exitCode);
     QFETCH(QStringList, messageParts);
+    // Inputs no reader may take: a FIFO nobody writes to, a device without end.
+    if (arguments.contains("@in/fifo"))
+        MAKE_SPECIAL_FILE(makeFifo(inputPath("fifo")));
+    if (arguments.contains("/dev/zero"))
+        NEED_ENDLESS_DEVICE();
 
     for (bool existing : { false, true }) {
         const QByteArray previous = "an earlier build";

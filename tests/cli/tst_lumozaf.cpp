@@ -1,6 +1,7 @@
 // lumo zaf against the window's generate command, and against the file layout itself.
 #include "filebytes.h"
 #include "programrun.h"
+#include "specialfiles.h"
 #include "unwritable.h"
 #include "zaffixtures.h"
 #include "zafworkspace.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -220,16 +219,18 @@ void TestLumoZaf::refusedProjects()
         QVERIFY(QFile::remove(m_p->ws.imagePath + QStringLiteral("/9.jpg")));
     else if (damage == QLatin1String("project"))
         project = path(QStringLiteral("none.prozaf"));
-    else if (damage == QLatin1String("device project"))
-        project = QStringLiteral("/dev/zero");
-    else if (damage == QLatin1String("fifo project")) {
+    else if (damage == QLatin1String("device project")) {
+        NEED_ENDLESS_DEVICE();
+        project = endlessDevice();
+    } else if (damage == QLatin1String("fifo project")) {
         project = path(QStringLiteral("none.fifo"));
-        QVERIFY(::mkfifo(QFile::encodeName(project).constData(), 0600) == 0);
+        MAKE_SPECIAL_FILE(makeFifo(project));
     } else if (damage == QLatin1String("device picture")) {
         // Replaced by a link to a device: reading it would never end.
+        NEED_ENDLESS_DEVICE();
         const QString stored = m_p->ws.imagePath + QStringLiteral("/9.jpg");
         QVERIFY(QFile::remove(stored));
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), stored));
+        MAKE_SPECIAL_FILE(makeSymbolicLink(endlessDevice(), stored));
     }
     if (damage == QLatin1String("key") || damage == QLatin1String("overlap"))
         QVERIFY(m_p->ws.save());

@@ -1,6 +1,7 @@
 #include "filebytes.h"
 #include "fileidentity.h"
 #include "filestogether.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -184,13 +184,11 @@ void TestFileBytes::identity()
     writeFile(path("a.bin"), "a");
     writeFile(path("b.bin"), "b");
     QVERIFY(QFile::copy(path("a.bin"), path("copy.bin")));
-    QVERIFY(QFile::link(path("a.bin"), path("soft.bin")));
-    QVERIFY(QFile::link(path("soft.bin"), path("sub/softer.bin")));
-#ifdef Q_OS_UNIX
-    QCOMPARE(::link(QFile::encodeName(path("a.bin")).constData(),
-                 QFile::encodeName(path("hard.bin")).constData()),
-        0);
-#endif
+    MAKE_SPECIAL_FILE(makeHardLink(path("a.bin"), path("hard.bin")));
+    if (other.contains("soft")) {
+        MAKE_SPECIAL_FILE(makeSymbolicLink(path("a.bin"), path("soft.bin")));
+        MAKE_SPECIAL_FILE(makeSymbolicLink(path("soft.bin"), path("sub/softer.bin")));
+    }
     const QString otherPath = other.isEmpty() ? QString() : m_dir->path() + '/' + other;
     QCOMPARE(isSameFile(path("a.bin"), otherPath), same);
     QCOMPARE(fileIdentity(otherPath).valid, !other.isEmpty() && other != "none.bin");
@@ -250,19 +248,24 @@ void TestFileBytes::togetherKeepsPermissionsAndLinks()
     const QFileDevice::Permissions kept
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path("0.png"), kept));
+    // Windows shows only whether a file is read-only.
+    const QFileDevice::Permissions before = QFileInfo(path("0.png")).permissions();
     QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
     writeFile(path("elsewhere/1.png"), "old one");
-    QVERIFY(QFile::link(path("elsewhere/1.png"), path("1.png")));
+    MAKE_SPECIAL_FILE(makeSymbolicLink(path("elsewhere/1.png"), path("1.png")));
     QStringList replaced;
     QString error;
     QVERIFY2(writeFilesTogether({ { path("0.png"), "new zero" }, { path("1.png"), "new one" } },
                  &replaced, &error),
         qPrintable(error));
+    QCOMPARE(QFileInfo(path("0.png")).permissions(), before);
+#ifdef Q_OS_UNIX
     const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
         | QFileDevice::ExeOther;
-    QCOMPARE(QFileInfo(path("0.png")).permissions() & everyone, kept);
+    QCOMPARE(before & everyone, kept);
+#endif
     QVERIFY(QFileInfo(path("1.png")).isSymLink());
     QCOMPARE(contentOf(path("elsewhere/1.png")), QByteArray("new one"));
 }

@@ -1,5 +1,6 @@
 #include "inttobytes.h"
 #include "kpxresources.h"
+#include "specialfiles.h"
 #include "startup.h"
 #include "title.h"
 
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -223,7 +222,10 @@ void TestStartup::projectOnTheCommandLine()
     QTemporaryDir dir;
     QVERIFY(QFile(dir.filePath("p.prozaf")).open(QIODevice::WriteOnly));
     QVERIFY(QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly));
-    QVERIFY(mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) == 0);
+    if (arguments.contains("@/fifo"))
+        MAKE_SPECIAL_FILE(makeFifo(dir.filePath("fifo")));
+    if (arguments.contains("/dev/zero"))
+        NEED_ENDLESS_DEVICE();
     for (QString &argument : arguments)
         argument.replace(QLatin1Char('@'), dir.path());
     project.replace(QLatin1Char('@'), dir.path());

@@ -1,6 +1,7 @@
 #include "dialogfolder.h"
 #include "filebytes.h"
 #include "picturepath.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QSettings>
@@ -63,7 +64,7 @@ void TestUserFiles::storedPictureReplacesNothing()
     QString error;
     QVERIFY(writeWholeFile(wanted, "user's", &error));
     // A link to nothing would send a new file to where it points.
-    QVERIFY(QFile::link(m_dir->filePath("gone.bmp"), m_dir->filePath("4-2.bmp")));
+    MAKE_SPECIAL_FILE(makeSymbolicLink(m_dir->filePath("gone.bmp"), m_dir->filePath("4-2.bmp")));
     QCOMPARE(unusedFilePath(wanted), m_dir->filePath("4-3.bmp"));
 }
 

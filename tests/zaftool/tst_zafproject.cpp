@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 #include "zaffixtures.h"
+#include "specialfiles.h"
 #include "unwritable.h"
 #include "zafworkspace.h"
 
@@ -453,14 +454,15 @@ void TestZafProject::unreadableFileKeepsProject()
 // A device opened as a project would be read without end; it is refused at once.
 void TestZafProject::deviceAsProjectKeepsProject()
 {
+    NEED_ENDLESS_DEVICE();
     makeTwoFontImages();
     const QString before = describe(m_p->ws.fontImages);
-    QVERIFY(!m_p->ws.loadFile(QStringLiteral("/dev/zero")));
+    QVERIFY(!m_p->ws.loadFile(endlessDevice()));
     QCOMPARE(describe(m_p->ws.fontImages), before);
     QCOMPARE(m_p->prompt.messages.size(), 1);
     QCOMPARE(m_p->prompt.messages[0].text,
         QStringLiteral("工程未能打开。\n打开工程 %1:\nNot a regular file.")
-            .arg(QDir::toNativeSeparators(QStringLiteral("/dev/zero"))));
+            .arg(QDir::toNativeSeparators(endlessDevice())));
 }
 
 void TestZafProject::failedSaveWarns_data()

@@ -2,6 +2,7 @@
 
 #include "cnumbers.h"
 #include "flowrowlayout.h"
+#include "graphvizcontext.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +52,7 @@ public:
     // memory).
     static GVC_t *context()
     {
-        static GVC_t *const context = gvContext();
+        static GVC_t *const context = newGraphvizContext();
         return context;
     }
     bool failed() const { return !graphvizErrors.isEmpty(); }

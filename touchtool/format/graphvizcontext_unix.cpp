@@ -1,0 +1,7 @@
+#include "graphvizcontext.h"
+
+// The system's Graphviz finds its plugins through its own configuration.
+GVC_t *newGraphvizContext()
+{
+    return gvContext();
+}
