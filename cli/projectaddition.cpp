@@ -9,6 +9,7 @@
 
 #include "filebytes.h"
 #include "filecommit.h"
+#include "iconfontimage.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ QByteArray fingerprint(const QByteArray &bytes)
 QString token()
 {
     return QString::number(QRandomGenerator::global()->generate64(), 36);
-}
-
-bool pictureInUse(const FontImageList &images, const QString &path)
-{
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const auto &entry : images) {
-        if (QDir::cleanPath(entry.second->file.absoluteFilePath()) == cleaned)
-            return true;
-    }
-    return false;
 }
 
 // The project file is still what was read: no other program saved it meanwhile.

@@ -16,16 +16,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("IconSheet", text);
 }
 
-bool pictureInUse(const FontImageList &images, const QString &path)
-{
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const auto &entry : images) {
-        if (QDir::cleanPath(entry.second->file.absoluteFilePath()) == cleaned)
-            return true;
-    }
-    return false;
-}
-
 // N.jpg as every picture of font N is named, or N-2.jpg, N-3.jpg … when a font image or a
 // file of the user's already has that name: neither is ever replaced.
 QString freePicturePath(const FontImageList &images, const GlyphFolders &folders, int number)
@@ -41,6 +31,16 @@ QString freePicturePath(const FontImageList &images, const GlyphFolders &folders
 }
 
 } // namespace
+
+bool pictureInUse(const FontImageList &images, const QString &path)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const auto &entry : images) {
+        if (QDir::cleanPath(entry.second->file.absoluteFilePath()) == cleaned)
+            return true;
+    }
+    return false;
+}
 
 PreparedIconFontImage prepareIconFontImage(
     const FontImageList &images, const GlyphFolders &folders, const IconSheet &sheet)

@@ -15,6 +15,9 @@ using FontSceneMaker = std::function<FontScene *(int number, const QFileInfo &pi
 // The most font images a project takes: as many as an icon-font file holds.
 constexpr int mostFontImages = 1020;
 
+// Whether a font image of `images` has the picture file `path`.
+bool pictureInUse(const FontImageList &images, const QString &path);
+
 // A font image made from an icon sheet, worked out in memory; nothing is written yet.
 struct PreparedIconFontImage
 {
