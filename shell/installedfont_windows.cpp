@@ -102,35 +102,55 @@ bool named(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// The styles to take for a bold and/or italic face, best first: a bold italic one missing, a
+// bold one is nearer than an italic one, and a regular one nearer than any other.
 QStringList stylesFor(bool bold, bool italic)
 {
+    const QStringList regular = { QStringLiteral("Regular"), QStringLiteral("Normal"),
+        QStringLiteral("Book"), QStringLiteral("Roman") };
+    const QStringList slanted = { QStringLiteral("Italic"), QStringLiteral("Oblique") };
     if (bold && italic)
-        return { QStringLiteral("Bold Italic"), QStringLiteral("Bold Oblique") };
+        return QStringList { QStringLiteral("Bold Italic"), QStringLiteral("Bold Oblique"),
+                   QStringLiteral("Bold") }
+        + slanted + regular;
     if (bold)
-        return { QStringLiteral("Bold") };
+        return QStringList { QStringLiteral("Bold") } + regular;
     if (italic)
-        return { QStringLiteral("Italic"), QStringLiteral("Oblique") };
-    return { QStringLiteral("Regular"), QStringLiteral("Normal"), QStringLiteral("Book"),
-        QStringLiteral("Roman") };
+        return slanted + regular;
+    return regular;
+}
+
+// Where `style` stands among `wanted`, case aside; wanted.size() when it is not there.
+int rankOf(const QStringList &wanted, const QString &style)
+{
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (wanted.at(i).compare(style, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return int(wanted.size());
 }
 
 } // namespace
 
 QString installedFontFile(const QString &family, bool bold, bool italic)
 {
-    QString anyStyle;
     const QStringList wanted = stylesFor(bold, italic);
+    QString best;
+    int bestRank = int(wanted.size()) + 1;
     for (const Face &face : installed()) {
         if (!named(face.names.families, family))
             continue;
         for (const QString &style : face.names.styles) {
-            if (named(wanted, style))
-                return face.where.file;
+            const int rank = rankOf(wanted, style);
+            if (rank < bestRank) {
+                best = face.where.file;
+                bestRank = rank;
+            }
         }
-        if (anyStyle.isEmpty())
-            anyStyle = face.where.file;
+        if (best.isEmpty())
+            best = face.where.file;
     }
-    return anyStyle;
+    return best;
 }
 
 QVector<InstalledFace> installedFaces(const QString &family, const QString &style)

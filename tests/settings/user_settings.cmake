@@ -1,7 +1,10 @@
 # Prints the settings of the user running the suite (every file under Lumo in the user's
 # configuration folder, with its hash) to PRINT (MODE=save), or fails when they differ from
 # that print (MODE=compare).
-if(DEFINED ENV{XDG_CONFIG_HOME} AND NOT "$ENV{XDG_CONFIG_HOME}" STREQUAL "")
+# CONFIG names the configuration folder where it is not the Linux one (Windows' AppData).
+if(DEFINED CONFIG)
+    set(config "${CONFIG}")
+elseif(DEFINED ENV{XDG_CONFIG_HOME} AND NOT "$ENV{XDG_CONFIG_HOME}" STREQUAL "")
     set(config "$ENV{XDG_CONFIG_HOME}")
 else()
     set(config "$ENV{HOME}/.config")

@@ -51,8 +51,6 @@ private:
     bool m_set = false;
 };
 
-#endif
-
 bool sanitized()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,6 +65,8 @@ bool sanitized()
     return false;
 #endif
 }
+
+#endif
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
