@@ -111,7 +111,7 @@ QStringList stylesFor(bool bold, bool italic)
     const QStringList slanted = { QStringLiteral("Italic"), QStringLiteral("Oblique") };
     if (bold && italic)
         return QStringList { QStringLiteral("Bold Italic"), QStringLiteral("Bold Oblique"),
-                   QStringLiteral("Bold") }
+            QStringLiteral("Bold") }
         + slanted + regular;
     if (bold)
         return QStringList { QStringLiteral("Bold") } + regular;
