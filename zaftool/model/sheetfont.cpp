@@ -42,7 +42,8 @@ void SheetFont::loadFile(const IconSheetRequest &request)
 {
     QString error;
     if (!readWholeFile(request.fontFile, &m_bytes, &error)) {
-        m_refusal = tr("无法读取字体文件 %1").arg(QStringLiteral("'%1': %2").arg(request.fontFile, error));
+        m_refusal = tr("无法读取字体文件 %1")
+                        .arg(QStringLiteral("'%1': %2").arg(request.fontFile, error));
         return;
     }
     m_raster = std::make_unique<GlyphRaster>(m_bytes, request.size);
