@@ -127,6 +127,8 @@ private slots:
     void iconFontBuilds_data();
     void iconFontBuilds();
     void examplePicturesAsMadeWithQt5();
+    void samePicturesOnEveryDesktop_data();
+    void samePicturesOnEveryDesktop();
     void svgIconsKeyedByName();
     void addsTheNextFontImage();
     void relativeProjectStaysRelative();
@@ -298,6 +300,62 @@ void TestLumoGlyphs::examplePicturesAsMadeWithQt5()
         QVERIFY(made.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));
         QVERIFY2(made.readAll() == shipped.readAll(), qPrintable(name));
     }
+}
+
+void TestLumoGlyphs::samePicturesOnEveryDesktop_data()
+{
+    QTest::addColumn<QStringList>("settings"); // NAME=VALUE each
+    const QString hintFull
+        = QStringLiteral("FONTCONFIG_FILE=" LUMO_FONTCONFIG_DATA "/hintfull.conf");
+    QTest::newRow("full hinting") << QStringList({ hintFull });
+    QTest::newRow("scaled twice") << QStringList({ "QT_SCALE_FACTOR=2" });
+    QTest::newRow("144 dpi") << QStringList({ "QT_FONT_DPI=144" });
+    QTest::newRow("full hinting, scaled twice") << QStringList({ hintFull, "QT_SCALE_FACTOR=2" });
+}
+
+// The desktop's font settings and its scale change how Qt draws glyphs; they change
+// nothing lumo writes or says: the same pictures, the same ZAF file, the same warnings.
+void TestLumoGlyphs::samePicturesOnEveryDesktop()
+{
+    QFETCH(QStringList, settings);
+    const QString cff = QStringLiteral("/usr/share/fonts/opentype/font-awesome/FontAwesome.otf");
+    if (!QFileInfo::exists(awesome) || !QFileInfo::exists(material) || !QFileInfo::exists(cff))
+        QSKIP("the icon fonts are not installed (scripts/install-deps installs them)");
+    const QList<QStringList> commands {
+        { "glyphs", "--font", awesome, "--codepoints", "0xF000-0xF00F, 0xF015", "--size", "32",
+            "--key-start", "41", "--add-to", "@out/NAME/lumo.prozaf" },
+        { "glyphs", "--font", cff, "--codepoints", "0xF000-0xF00E", "--size", "24", "--colour",
+            "40C0FF", "--background", "102030", "--add-to", "@out/NAME/lumo.prozaf" },
+        { "glyphs", "--font", material, "--codepoints", "0xE000-0xE00F", "--size", "13", "--add-to",
+            "@out/NAME/lumo.prozaf" },
+        { "glyphs", "--font", awesome, "--codepoints", "0xF060-0xF063", "--size", "65",
+            "--key-start", "61", "--add-to", "@out/NAME/lumo.prozaf" },
+        { "zaf", "@out/NAME/lumo.prozaf", "-o", "@out/NAME/lumo.ZAF" },
+    };
+    QProcessEnvironment desktop = environment();
+    for (const QString &setting : qAsConst(settings))
+        desktop.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    // What each run printed and wrote, in the order of the commands.
+    const auto runAll = [&](const QString &name, const QProcessEnvironment &environment) {
+        QByteArrayList results;
+        for (QStringList command : commands) {
+            command.replaceInStrings(QStringLiteral("NAME"), name);
+            const ProgramRun run = runProgram(QStringLiteral(LUMO_BINARY),
+                expandFolders(command, *m_dir), m_dir->path(), environment);
+            results << QByteArray::number(run.exitCode) << run.out << run.err;
+        }
+        for (const QString &picture : filesIn(path(name + "/images")))
+            results << picture.toUtf8() << fileBytes(path(name + "/images/" + picture));
+        results << fileBytes(path(name + "/lumo.ZAF"));
+        return results;
+    };
+    const QByteArrayList debian = runAll(QStringLiteral("debian"), environment());
+    QVERIFY2(debian.join().contains("warning: the font has no glyph for 0xF00F"),
+        debian.join().constData());
+    QCOMPARE(debian.size(), 5 * 3 + 4 * 2 + 1);
+    const QByteArrayList other = runAll(QStringLiteral("desktop"), desktop);
+    for (int i = 0; i < debian.size(); ++i)
+        QVERIFY2(other.at(i) == debian.at(i), qPrintable(QStringLiteral("result %1").arg(i)));
 }
 
 void TestLumoGlyphs::svgIconsKeyedByName()

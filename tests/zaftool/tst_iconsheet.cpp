@@ -9,10 +9,15 @@
 #include "drawnfaceraster.h"
 #include "glyphraster.h"
 #include "iconsheet.h"
+#include "qt5glyphreference.h"
 #include "qtremarks.h"
 #include "svgicon.h"
 
 #include <zlib.h>
+
+#ifdef LUMO_QT5_GLYPH_REFERENCE
+Q_CONSTRUCTOR_FUNCTION(pinFontConfiguration)
+#endif
 
 namespace {
 
@@ -47,7 +52,7 @@ QByteArray gzipped(const QByteArray &bytes)
 const QByteArray homeSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
                            "<path d='M12 3l9 8h-3v9h-5v-6h-2v6H6v-9H3z' fill='#ff0000'/></svg>";
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#ifdef LUMO_QT5_GLYPH_REFERENCE
 
 // One glyph as the font renders it alone in `box` of a picture of `size`, its baseline at
 // the font's ascent below the box's top; the box cut out.
@@ -69,7 +74,7 @@ QImage renderedAlone(const QRawFont &font, uint codePoint, const QSize &size, co
     return picture.copy(box);
 }
 
-// The same glyph as the Qt 6 build draws it, through the glyph raster.
+// The same glyph as the sheet draws it, through the glyph raster.
 QImage rasterAlone(const GlyphRaster &raster, const QRawFont &font, uint codePoint,
     const QSize &size, const QRect &box, const QColor &colour, const QColor &background)
 {
@@ -97,6 +102,8 @@ private slots:
     void keyMap();
     void glyphsAreTheFontsRendering_data();
     void glyphsAreTheFontsRendering();
+    void measuresAsQt5_data();
+    void measuresAsQt5();
     void familyDrawnFromTheFaceQtDraws_data();
     void familyDrawnFromTheFaceQtDraws();
     void svgIconCentredInItsSquare();
@@ -218,7 +225,7 @@ void TestIconSheet::glyphsAreTheFontsRendering()
     if (fontFile == awesome)
         QCOMPARE(sheet.missing, QVector<uint>({ 0xF00F }));
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#ifdef LUMO_QT5_GLYPH_REFERENCE
     const QRawFont font(fileBytes(fontFile), size);
     const GlyphRaster raster(fileBytes(fontFile), size);
 #endif
@@ -228,12 +235,12 @@ void TestIconSheet::glyphsAreTheFontsRendering()
         QCOMPARE(character.rect.top() == sheet.characters[0].rect.top(), i < iconSheetColumns);
         for (int j = 0; j < i; ++j)
             QVERIFY(!sheet.characters[j].rect.intersects(character.rect));
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#ifdef LUMO_QT5_GLYPH_REFERENCE
         const QImage expected = renderedAlone(font, character.codePoint, sheet.picture.size(),
             character.rect, request.colour, request.background);
         QVERIFY2(sheet.picture.copy(character.rect) == expected,
             qPrintable(codePointText(character.codePoint)));
-        // What the Qt 6 build draws instead: the same pixels.
+        // The raster alone draws the same pixels.
         if (raster.drawsItself())
             QVERIFY2(rasterAlone(raster, font, character.codePoint, sheet.picture.size(),
                          character.rect, request.colour, request.background)
@@ -241,11 +248,59 @@ void TestIconSheet::glyphsAreTheFontsRendering()
                 qPrintable(codePointText(character.codePoint)));
 #endif
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 rounds line metrics and blends glyphs otherwise; the sheet keeps Qt 5's pixels
-    // through the glyph raster, held against Qt 5's drawing in the Qt 5 build and against
+#ifndef LUMO_QT5_GLYPH_REFERENCE
+    // Qt 6 and Qt on Windows draw glyphs otherwise; the sheet keeps Qt 5's pixels through
+    // the glyph raster, held against Qt 5's drawing in the Qt 5 build on Linux and against
     // the example pictures made with Qt 5 in tst_lumoglyphs.
-    QSKIP("the pixels are compared with Qt 5's own drawing in the Qt 5 build");
+    QSKIP("the pixels are compared with Qt 5's own drawing in the Qt 5 build on Linux");
+#endif
+}
+
+void TestIconSheet::measuresAsQt5_data()
+{
+    QTest::addColumn<QString>("fontFile");
+    QTest::addColumn<int>("size");
+    const QString cff = QStringLiteral("/usr/share/fonts/opentype/font-awesome/FontAwesome.otf");
+    for (const QString &file : { awesome, cff, material, dejavu }) {
+        for (int size : { 7, 24, 64, 65, 100 })
+            QTest::addRow("%s %d px", qPrintable(QFileInfo(file).fileName()), size) << file << size;
+    }
+}
+
+// The sheet's cells come from the raster's measures: every character the font maps, its
+// advance, its ink and the line, as Qt 5 measured them.
+void TestIconSheet::measuresAsQt5()
+{
+    QFETCH(QString, fontFile);
+    QFETCH(int, size);
+#ifndef LUMO_QT5_GLYPH_REFERENCE
+    QSKIP("Qt 5's own measures are the reference only in the Qt 5 build on Linux");
+#else
+    if (!QFileInfo::exists(fontFile))
+        QSKIP("the font is not installed (scripts/install-deps installs it)");
+    const QRawFont font(fileBytes(fontFile), size);
+    const GlyphRaster raster(fileBytes(fontFile), size);
+    QCOMPARE(raster.ascent(), int(std::ceil(font.ascent())));
+    QCOMPARE(raster.descent(), int(std::ceil(font.descent())));
+    int mapped = 0;
+    for (uint codePoint = 0x20; codePoint <= 0xFFFF; ++codePoint) {
+        const quint32 glyph = raster.glyphIndex(codePoint);
+        // As one QChar: from UCS-4, a zero-width no-break space would be read as a byte
+        // order mark and left out.
+        const quint32 qtGlyph = font.supportsCharacter(codePoint)
+            ? font.glyphIndexesForString(QString(QChar(codePoint))).value(0)
+            : 0;
+        QVERIFY2(glyph == qtGlyph, qPrintable(codePointText(codePoint)));
+        if (glyph == 0)
+            continue;
+        ++mapped;
+        QVERIFY2(
+            raster.designAdvance(glyph) == font.advancesForGlyphIndexes({ glyph }).value(0).x(),
+            qPrintable(codePointText(codePoint)));
+        QVERIFY2(QRectF(raster.box(glyph)) == font.boundingRect(glyph),
+            qPrintable(codePointText(codePoint)));
+    }
+    QVERIFY(mapped > 500);
 #endif
 }
 
@@ -290,7 +345,7 @@ void TestIconSheet::familyDrawnFromTheFaceQtDraws()
     QCOMPARE(sheet.characters.size(), request.codePoints.size());
     const auto raster = drawnFaceRaster(drawn, size, text);
     QVERIFY(raster);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#ifdef LUMO_QT5_GLYPH_REFERENCE
     QCOMPARE(raster->ascent(), int(std::ceil(drawn.ascent())));
     for (const IconCharacter &character : sheet.characters) {
         const QImage expected = renderedAlone(drawn, character.codePoint, sheet.picture.size(),

@@ -1,6 +1,8 @@
 #include "standardfont.h"
 
 #include "filebytes.h"
+#include "programrun.h"
+#include "qt5glyphreference.h"
 #include "validation.h"
 #include "zaffixtures.h"
 #include "zafworkspace.h"
@@ -10,7 +12,13 @@
 #include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef LUMO_QT5_GLYPH_REFERENCE
+Q_CONSTRUCTOR_FUNCTION(pinFontConfiguration)
+#endif
 
 namespace {
 
@@ -39,6 +47,47 @@ const char *styleWords(int style)
     return words[style & 3];
 }
 
+#ifdef LUMO_QT5_GLYPH_REFERENCE
+// The picture as Qt 5 itself draws it: the cell from Qt's font metrics, each character
+// drawn as text at the top left of its cell.
+QImage qtDrawnPicture(const QFont &font, const QColor &colour)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (char c = '!'; c <= '~'; ++c)
+        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    const QSize cell((widest + 3) & ~3, (metrics.height() + 3) & ~3);
+    QImage picture(cell * kStandardGridColumns, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(colour);
+    for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code)
+        painter.drawText(
+            standardCell(code, cell), Qt::AlignTop | Qt::AlignLeft, QString(QChar(code)));
+    return picture;
+}
+#endif
+
+// Every picture of charactersAsQt5DrewThem, one "tag digest" line each, as the test program
+// wrote them when run under `environment`.
+QByteArray pictureDigests(const QProcessEnvironment &environment)
+{
+    QTemporaryDir folder;
+    const QString digests = folder.filePath(QStringLiteral("digests"));
+    QProcessEnvironment desktop = environment;
+    desktop.insert(QStringLiteral("LUMO_DESKTOP_UNDER_TEST"), QStringLiteral("1"));
+    desktop.insert(QStringLiteral("LUMO_PICTURE_DIGESTS"), digests);
+    const ProgramRun run = runProgram(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("charactersAsQt5DrewThem") }, folder.path(), desktop);
+    if (run.exitCode != 0)
+        return "the test program failed: " + run.out + run.err;
+    QByteArray lines;
+    QString error;
+    readWholeFile(digests, &lines, &error);
+    return lines;
+}
+
 } // namespace
 
 class TestStandardFont : public QObject
@@ -56,6 +105,8 @@ private slots:
     void cellSizeRoundsUpToFour();
     void charactersAsQt5DrewThem_data();
     void charactersAsQt5DrewThem();
+    void samePicturesOnEveryDesktop_data();
+    void samePicturesOnEveryDesktop();
     void commandAddsFontImage();
     void fontImagePassesChecksAndBuilds();
     void cancelledDialogsCreateNothing_data();
@@ -238,24 +289,18 @@ void TestStandardFont::charactersAsQt5DrewThem_data()
     QTest::newRow("DejaVu Sans Mono 40 px") << mono << QColor(40, 250, 200);
 }
 
-// The picture's bytes go into the ZAF file. Under Qt 6, whose line metrics and glyph
-// blending differ, a regular face is drawn from its file as Qt 5 draws it, in Qt 5's cell.
+// The picture's bytes go into the ZAF file: it is drawn by the glyph raster, as Qt 5 drew
+// it under Debian's default settings, in Qt 5's cell.
 void TestStandardFont::charactersAsQt5DrewThem()
 {
     QFETCH(QFont, font);
     QFETCH(QColor, colour);
-    // From the font file, as the Qt 6 build draws it.
-    const QImage picture = standardFontPicture(font, colour, true);
-    const QSize cell = getFontPointSize(font, true);
+    const QImage picture = standardFontPicture(font, colour);
+    const QSize cell = getFontPointSize(font);
     QCOMPARE(picture.size(), cell * 10);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (char c = '!'; c <= '~'; ++c)
-        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
-    QCOMPARE(cell, QSize((widest + 3) & ~3, (metrics.height() + 3) & ~3));
-    // Qt 5's own drawing.
-    QVERIFY(picture == standardFontPicture(font, colour, false));
+#ifdef LUMO_QT5_GLYPH_REFERENCE
+    if (!qEnvironmentVariableIsSet("LUMO_DESKTOP_UNDER_TEST"))
+        QVERIFY(picture == qtDrawnPicture(font, colour));
 #endif
     // As the Qt 5 build draws them; the Qt 6 build must draw the very same: glyphs Qt 5
     // cached and glyphs it filled as outlines, styles it made up, weights between, CFF
@@ -278,9 +323,39 @@ void TestStandardFont::charactersAsQt5DrewThem()
     };
     const QByteArray pixels(
         reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+    const QByteArray digest = QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex();
     if (pinned.contains(QTest::currentDataTag()))
-        QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex(),
-            pinned.value(QTest::currentDataTag()));
+        QCOMPARE(digest, pinned.value(QTest::currentDataTag()));
+    const QString digests = qEnvironmentVariable("LUMO_PICTURE_DIGESTS");
+    if (!digests.isEmpty()) {
+        QFile out(digests);
+        QVERIFY(out.open(QIODevice::Append));
+        out.write(QTest::currentDataTag() + QByteArray(" ") + digest + '\n');
+    }
+}
+
+void TestStandardFont::samePicturesOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("full hinting") << "FONTCONFIG_FILE" << LUMO_FONTCONFIG_DATA "/hintfull.conf";
+    QTest::newRow("scaled twice") << "QT_SCALE_FACTOR"
+                                  << "2";
+}
+
+// The desktop's font settings and its scale, which change Qt's own drawing, change no
+// picture: each is drawn by the glyph raster.
+void TestStandardFont::samePicturesOnEveryDesktop()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QProcessEnvironment debian = QProcessEnvironment::systemEnvironment();
+    debian.insert(QStringLiteral("FONTCONFIG_FILE"), LUMO_FONTCONFIG_DATA "/debian-default.conf");
+    QProcessEnvironment desktop = debian;
+    desktop.insert(variable, value);
+    const QByteArray expected = pictureDigests(debian);
+    QVERIFY2(expected.count('\n') > 200, expected.constData());
+    QCOMPARE(pictureDigests(desktop), expected);
 }
 
 void TestStandardFont::commandAddsFontImage()

@@ -25,6 +25,17 @@ FT_Pos nudge(QPoint origin)
     return origin.x() > 0 ? 1 : 0;
 }
 
+// Whole pixels below and above a 26.6 fixed-point value.
+FT_Pos pixelFloor(FT_Pos value)
+{
+    return value & -64;
+}
+
+FT_Pos pixelCeil(FT_Pos value)
+{
+    return pixelFloor(value + 63);
+}
+
 } // namespace
 
 struct GlyphRaster::Face
@@ -155,7 +166,11 @@ bool GlyphRaster::loadsGlyph(quint32 glyph) const
 
 quint32 GlyphRaster::glyphIndex(uint codePoint) const
 {
-    return isValid() ? FT_Get_Char_Index(m_face->face, codePoint) : 0;
+    constexpr uint noBreakSpace = 0xA0;
+    if (!isValid())
+        return 0;
+    const quint32 glyph = FT_Get_Char_Index(m_face->face, codePoint);
+    return glyph == 0 && codePoint == noBreakSpace ? FT_Get_Char_Index(m_face->face, ' ') : glyph;
 }
 
 qreal GlyphRaster::designAdvance(quint32 glyph) const
@@ -192,6 +207,21 @@ qreal GlyphRaster::overhang(quint32 glyph) const
     const FT_Pos boxRight = (right + 63) >> 6;
     const FT_Pos advance = (slot->advance.x + 32) >> 6;
     return qMax(FT_Pos(0), boxRight - advance);
+}
+
+QRect GlyphRaster::box(quint32 glyph) const
+{
+    const FT_Int32 load
+        = m_pixelSize > largestCachedGlyph ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+    if (!isValid() || FT_Load_Glyph(m_face->face, glyph, load) != 0)
+        return QRect();
+    const FT_Glyph_Metrics &metrics = m_face->face->glyph->metrics;
+    const FT_Pos left = pixelFloor(metrics.horiBearingX);
+    const FT_Pos right = pixelCeil(metrics.horiBearingX + metrics.width);
+    const FT_Pos top = pixelCeil(metrics.horiBearingY);
+    const FT_Pos bottom = pixelFloor(metrics.horiBearingY - metrics.height);
+    return QRect(
+        int(left / 64), int(-top / 64), int((right - left) / 64), int((top - bottom) / 64));
 }
 
 QPainterPath GlyphRaster::outline(quint32 glyph, QPoint origin) const

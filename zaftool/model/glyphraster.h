@@ -11,17 +11,15 @@
 
 class QPainterPath;
 
-// Draws the glyphs of a font file onto a picture as Qt 5 drew them. Qt 6 draws glyphs with
-// other line metrics and other blending, and the pictures go byte for byte into the device
-// file, so under Qt 6 the glyphs are drawn here the way Qt 5 did. Up to 64 px FreeType
-// rasterises them: light hinting, a 1/64 pixel nudge to the right (none at the picture's
-// left edge), each channel blended as colour * coverage + background * (255 - coverage),
-// each rounded on its own; CFF outlines with darkened stems, blended gamma-corrected.
-// Larger glyphs Qt 5 filled as outlines; QPainter fills an outline alike in both versions,
-// so they are filled from the path Qt 5 took from the file. Under Qt 5, Qt draws the glyphs
-// itself, as it always has; the raster stands in for it under Qt 6.
-constexpr bool glyphRasterInUse = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0);
-
+// Draws the glyphs of a font file onto a picture, the same on every platform, Qt version
+// and desktop: the pictures go byte for byte into the device file, and Qt draws glyphs as
+// the desktop's font settings, its scale and its font engine say. They are drawn as Qt 5
+// drew them under Debian's default settings. Up to 64 px FreeType rasterises them: light
+// hinting, a 1/64 pixel nudge to the right (none at the picture's left edge), each channel
+// blended as colour * coverage + background * (255 - coverage), each rounded on its own;
+// CFF outlines with darkened stems, blended gamma-corrected. Larger glyphs Qt 5 filled as
+// outlines; QPainter fills an outline alike everywhere, so they are filled from the path
+// Qt 5 took from the file. Every measure of a glyph comes from here as well.
 class GlyphRaster
 {
 public:
@@ -57,7 +55,8 @@ public:
     // Whether FreeType loads the glyph's outline, hinted or not: one that does not is
     // damaged, and Qt would draw it as nothing.
     bool loadsGlyph(quint32 glyph) const;
-    // The glyph of a character, 0 when the font has none.
+    // The glyph of a character in the font's own character map, 0 when the font has none;
+    // a no-break space the font lacks is its space, as Qt draws it.
     quint32 glyphIndex(uint codePoint) const;
     // How far the glyph moves the pen as the font's design gives it, and rounded to whole
     // pixels as Qt 5 measured it.
@@ -66,6 +65,9 @@ public:
     // How many whole pixels the glyph reaches past its hinted advance, as Qt 5 measured its
     // box and added them to the width of a line that ends in it.
     qreal overhang(quint32 glyph) const;
+    // The pixels the glyph inks, from its origin on the baseline (y down), whole pixels
+    // around its outline as Qt 5 measured them; of the face as it is, no style made up.
+    QRect box(quint32 glyph) const;
     // Blends glyph `glyph` in `colour` onto `picture` (RGB32), its origin on the baseline
     // at `origin`; whatever falls outside the picture, or outside `clip` when it is given,
     // is clipped.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,15 +10,13 @@
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QRegularExpression>
 
-#include "drawnfaceraster.h"
 #include "drawnpicture.h"
-#include "filebytes.h"
 #include "fontdamage.h"
 #include "glyphraster.h"
 #include "picturelimit.h"
+#include "sheetfont.h"
 #include "qtremarks.h"
 #include "svgicon.h"
 
@@ -175,45 +172,6 @@ QImage blankPicture(const QSize &size, const QColor &background)
     return picture;
 }
 
-// The font the request names, and the bytes of its file when it names one.
-QRawFont loadFont(const IconSheetRequest &request, QByteArray *bytes, QString *refusal)
-{
-    if (!request.fontFamily.isEmpty()) {
-        QFont font(request.fontFamily);
-        font.setPixelSize(request.size);
-        const QRawFont raw = QRawFont::fromFont(font);
-        if (!raw.isValid() || raw.familyName() != request.fontFamily)
-            *refusal = sheetRefusal("没有安装字体“%1”", request.fontFamily);
-        return raw;
-    }
-    QString error;
-    if (!readWholeFile(request.fontFile, bytes, &error)) {
-        *refusal = sheetRefusal(
-            "无法读取字体文件 %1", QStringLiteral("'%1': %2").arg(request.fontFile, error));
-        return QRawFont();
-    }
-    const QRawFont raw(*bytes, request.size);
-    if (!raw.isValid())
-        *refusal
-            = sheetRefusal("%1 不是可读取的字体文件", QStringLiteral("'%1'").arg(request.fontFile));
-    return raw;
-}
-
-// The raster of the face Qt draws the sheet from: the file given, or the installed file
-// that holds the family's face. Null when the file's first face is not the one Qt reads
-// (a collection holds others, whose glyphs are numbered otherwise).
-std::unique_ptr<GlyphRaster> sheetRaster(const IconSheetRequest &request,
-    const QByteArray &fontBytes, const QRawFont &font, const QVector<char32_t> &codePoints)
-{
-    if (!request.fontFamily.isEmpty())
-        return drawnFaceRaster(
-            font, request.size, QString::fromUcs4(codePoints.constData(), codePoints.size()));
-    auto raster = std::make_unique<GlyphRaster>(fontBytes, request.size);
-    if (raster->familyName() != font.familyName() || raster->styleName() != font.styleName())
-        return nullptr;
-    return raster;
-}
-
 // The font as a message names it: its file, or its family.
 QString fontName(const IconSheetRequest &request)
 {
@@ -225,19 +183,17 @@ QString fontName(const IconSheetRequest &request)
 // height: icons keep the room their designer gave them and share one baseline, as the
 // module draws them in a row. Each cell also holds the ink a glyph puts outside that box,
 // with a pixel of smoothing around it, so that no glyph reaches into its neighbour's box.
-void drawFontSheet(const IconSheetRequest &request, const QRawFont &font, const GlyphRaster *raster,
+void drawFontSheet(const IconSheetRequest &request, const SheetFont &font,
     const QVector<quint32> &glyphs, IconSheet *sheet)
 {
     QVector<qreal> advances;
     for (quint32 glyph : glyphs)
-        advances.append(font.advancesForGlyphIndexes({ glyph }).value(0).x());
-    // Whole pixels, as Qt 5 gives them; Qt 6 gives the unrounded line metrics.
-    const qreal ascent = raster ? raster->ascent() : std::ceil(font.ascent());
-    const qreal descent = raster ? raster->descent() : std::ceil(font.descent());
-    const int lineHeight = std::max(1, int(std::ceil(ascent + descent)));
+        advances.append(font.advance(glyph));
+    const qreal ascent = font.ascent();
+    const int lineHeight = std::max(1, int(std::ceil(ascent + font.descent())));
     QRectF reach(0, -ascent, 1, lineHeight);
     for (int i = 0; i < glyphs.size(); ++i)
-        reach |= font.boundingRect(glyphs[i]) | QRectF(0, -ascent, advances[i], lineHeight);
+        reach |= font.box(glyphs[i]) | QRectF(0, -ascent, advances[i], lineHeight);
     const QPoint boxInCell(
         1 + int(std::ceil(-reach.left())), 1 + int(std::ceil(-reach.top() - ascent)));
     const QSize cell(boxInCell.x() + int(std::ceil(reach.right())) + 1,
@@ -252,7 +208,7 @@ void drawFontSheet(const IconSheetRequest &request, const QRawFont &font, const 
     if (!sheet->ok())
         return;
     sheet->picture = blankPicture(gridSize(characters.size(), cell), request.background);
-    if (raster && raster->drawsItself()) {
+    if (const GlyphRaster *raster = font.drawingRaster()) {
         for (int i = 0; i < characters.size(); ++i)
             raster->drawGlyph(&sheet->picture,
                 characters[i].rect.topLeft() + QPoint(0, int(ascent)), glyphs[i],
@@ -264,7 +220,7 @@ void drawFontSheet(const IconSheetRequest &request, const QRawFont &font, const 
     painter.setPen(request.colour);
     for (int i = 0; i < characters.size(); ++i) {
         QGlyphRun run;
-        run.setRawFont(font);
+        run.setRawFont(font.qtFont());
         run.setGlyphIndexes({ glyphs[i] });
         run.setPositions({ QPointF(0, ascent) });
         painter.drawGlyphRun(characters[i].rect.topLeft(), run);
@@ -272,22 +228,22 @@ void drawFontSheet(const IconSheetRequest &request, const QRawFont &font, const 
 }
 
 // The characters the font has, in the order asked, each once; the others go to `missing`.
-void collectGlyphs(const QRawFont &font, const QVector<uint> &codePoints, IconSheet *sheet,
+void collectGlyphs(const SheetFont &font, const QVector<uint> &codePoints, IconSheet *sheet,
     QVector<quint32> *glyphs)
 {
     std::set<uint> seen;
     for (uint codePoint : codePoints) {
         if (!seen.insert(codePoint).second)
             continue;
-        if (!font.supportsCharacter(codePoint)) {
+        const quint32 glyph = font.glyph(codePoint);
+        if (glyph == 0) {
             sheet->missing.append(codePoint);
             continue;
         }
-        const char32_t text = codePoint;
         IconCharacter character;
         character.codePoint = codePoint;
         sheet->characters.append(character);
-        glyphs->append(font.glyphIndexesForString(QString::fromUcs4(&text, 1)).value(0));
+        glyphs->append(glyph);
     }
 }
 
@@ -307,20 +263,20 @@ QString damagedGlyphs(
 }
 
 // Why the font as a whole cannot give the glyphs asked for.
-QString fontProblem(const IconSheetRequest &request, const QByteArray &fontBytes,
-    const GlyphRaster *raster, const QVector<quint32> &glyphs, const IconSheet &sheet)
+QString fontProblem(const IconSheetRequest &request, const SheetFont &font,
+    const QVector<quint32> &glyphs, const IconSheet &sheet)
 {
-    QString damage = request.fontFile.isEmpty() ? QString() : fontFileDamage(fontBytes);
+    QString damage = request.fontFile.isEmpty() ? QString() : fontFileDamage(font.fileBytes());
     if (damage.isEmpty())
-        damage = damagedGlyphs(raster, glyphs, sheet);
+        damage = damagedGlyphs(font.raster(), glyphs, sheet);
     return damage.isEmpty() ? QString() : tr("%1 已损坏：%2").arg(fontName(request), damage);
 }
 
 IconSheet fontSheet(const IconSheetRequest &request)
 {
     IconSheet sheet;
-    QByteArray fontBytes;
-    const QRawFont font = loadFont(request, &fontBytes, &sheet.refusal);
+    const SheetFont font(request);
+    sheet.refusal = font.refusal();
     if (!sheet.ok())
         return sheet;
     QVector<quint32> glyphs;
@@ -332,15 +288,11 @@ IconSheet fontSheet(const IconSheetRequest &request)
     sheet.refusal = tooMany(sheet.characters.size());
     if (!sheet.ok())
         return sheet;
-    QVector<char32_t> drawnCodePoints;
-    for (const IconCharacter &character : qAsConst(sheet.characters))
-        drawnCodePoints.append(character.codePoint);
-    const auto raster = sheetRaster(request, fontBytes, font, drawnCodePoints);
-    sheet.refusal = fontProblem(request, fontBytes, raster.get(), glyphs, sheet);
+    sheet.refusal = fontProblem(request, font, glyphs, sheet);
     if (!sheet.ok())
         return sheet;
     const QtRemarks remarks;
-    drawFontSheet(request, font, glyphRasterInUse ? raster.get() : nullptr, glyphs, &sheet);
+    drawFontSheet(request, font, glyphs, &sheet);
     if (sheet.ok() && !remarks.isEmpty())
         sheet.refusal
             = tr("%1 已损坏：%2").arg(fontName(request), remarks.taken().join(QLatin1String("; ")));

@@ -25,13 +25,11 @@ int roundUpTo4(int value)
 }
 
 // The characters come from the face's own file, drawn as Qt 5 drew them, so that the
-// picture is the same under Qt 6, whose glyphs and line metrics differ; a bold or italic
-// style the face lacks is made up as Qt 5 made it, bold from its bold weight up. A face
-// whose file cannot be found is left to Qt.
-std::unique_ptr<GlyphRaster> standardRaster(const QFont &font, bool fromFontFile)
+// picture does not change with the desktop's font settings, the Qt version or the
+// platform; a bold or italic style the face lacks is made up as Qt 5 made it, bold from its
+// bold weight up. A face whose file cannot be found is left to Qt.
+std::unique_ptr<GlyphRaster> standardRaster(const QFont &font)
 {
-    if (!fromFontFile)
-        return nullptr;
     const QFontInfo info(font);
     QString characters;
     for (int code = kFirstStandardChar + 1; code <= kLastStandardChar; ++code)
@@ -63,9 +61,9 @@ QSize cellSize(const QFont &font, const GlyphRaster *raster)
 
 } // namespace
 
-QSize getFontPointSize(const QFont &font, bool fromFontFile)
+QSize getFontPointSize(const QFont &font)
 {
-    return cellSize(font, standardRaster(font, fromFontFile).get());
+    return cellSize(font, standardRaster(font).get());
 }
 
 int nextFontNumber(const FontImageList &images)
@@ -89,9 +87,9 @@ QRect standardCell(int code, const QSize &cell)
         (index / kStandardGridColumns) * cell.height(), cell.width(), cell.height());
 }
 
-QImage standardFontPicture(const QFont &font, const QColor &colour, bool fromFontFile)
+QImage standardFontPicture(const QFont &font, const QColor &colour)
 {
-    const auto raster = standardRaster(font, fromFontFile);
+    const auto raster = standardRaster(font);
     const QSize cell = cellSize(font, raster.get());
     // The screen's density, not drawnPicture's: a font in points is drawn at the size the
     // cell was measured for.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fontimage.h"
-#include "glyphraster.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,8 +18,8 @@ constexpr int kStandardGridColumns = 10;
 
 // The cell size of `font` in pixels: the widest advance of the characters 33 ... 126 and
 // the line height, each rounded up to a multiple of 4; measured in the font file, as Qt 5
-// measures, when `fromFontFile` (see standardFontPicture).
-QSize getFontPointSize(const QFont &font, bool fromFontFile = glyphRasterInUse);
+// measured (see standardFontPicture).
+QSize getFontPointSize(const QFont &font);
 
 // The font number of the next font image: one above the highest, 0 for an empty project,
 // -1 when the highest is already 65535.
@@ -31,11 +30,11 @@ QString getFileName(const FontImageList &images);
 // The cell of character `code`, in picture pixels.
 QRect standardCell(int code, const QSize &cell);
 
-// The characters of `font` in `colour` on black, each at the top left of its cell. A
-// regular face is drawn from its font file as Qt 5 drew it when `fromFontFile`, which the
-// Qt 6 build does; other faces, and the Qt 5 build, are drawn by Qt.
-QImage standardFontPicture(
-    const QFont &font, const QColor &colour, bool fromFontFile = glyphRasterInUse);
+// The characters of `font` in `colour` on black, each at the top left of its cell, drawn
+// from the face's font file by the glyph raster, so that every desktop and platform makes
+// the same picture. Qt draws a face no installed file holds (see drawnFaceRaster), or one
+// of bitmaps.
+QImage standardFontPicture(const QFont &font, const QColor &colour);
 
 // Renders the characters of `font` in `colour` on black and stores the picture at `strPath`
 // as a quality-100 JPEG. False, with the reason in `*error`, when it could not be written.
