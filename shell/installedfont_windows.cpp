@@ -58,12 +58,14 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
-// The registry's lists first, as the system reads them, then any font left in the folders.
+// The registry's lists first, as the system reads them, then any font left in the folders;
+// and the folder Qt is told to take its fonts from instead, when it is (QT_QPA_FONTDIR, as
+// with the offscreen platform), whose faces are those Qt draws.
 QStringList installedFiles()
 {
     QStringList files = registeredFiles(QStringLiteral("HKEY_LOCAL_MACHINE"))
         + registeredFiles(QStringLiteral("HKEY_CURRENT_USER")) + filesIn(systemFontFolder())
-        + filesIn(userFontFolder());
+        + filesIn(userFontFolder()) + filesIn(qEnvironmentVariable("QT_QPA_FONTDIR"));
     QStringList unique;
     QSet<QString> seen;
     for (const QString &file : files) {
