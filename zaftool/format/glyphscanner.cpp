@@ -14,14 +14,14 @@ namespace {
 
 using ScanFunction = void (*)(const QByteArray &, ScanResult &);
 
-// The module beside the program: lib/lumo under the folder above bin/, in the build tree
-// and when installed.
+// The module where the build puts it, seen from the program's folder (lib/lumo beside bin/
+// on Linux, the program's own folder on Windows), in the build tree and when installed.
 ScanFunction scanFunction(QString *error)
 {
     static QString loadError;
     static const ScanFunction function = []() -> ScanFunction {
         QLibrary module(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/lumo/lumo_glyphscan"));
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" LUMO_SCAN_MODULE));
         const auto found = reinterpret_cast<ScanFunction>(module.resolve("lumo_scan_picture"));
         if (!found)
             loadError = module.errorString();

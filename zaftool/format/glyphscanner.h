@@ -38,7 +38,7 @@ inline bool GetMinMaxPoint(
 
 // Finds the glyph rectangles in an encoded picture (any kind the image library decodes):
 // colour decode, grey, 3 x 3 Gaussian blur, Canny 100/250, external outlines. The work is
-// done by the scanner module, loaded from lib/lumo beside the program's bin folder.
+// done by the scanner module, loaded from where it is installed beside the program.
 ScanResult scanPicture(const QByteArray &pictureBytes);
 
 // scanPicture() on the bytes of the file at `path`; not decoded when it cannot be read, an
