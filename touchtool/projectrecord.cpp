@@ -46,7 +46,8 @@ void saveOpenRecord(QWidget *parent, const QString &path, const QString &recordF
     records.prepend(path);
 
     QSaveFile out(recordFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Every line ends in "\n" alone, on Windows too: not in text mode.
+    if (!out.open(QIODevice::WriteOnly)) {
         Prompt::current().warning(parent, QString(), text("保存工程记录文件打开失败"));
         return;
     }

@@ -486,7 +486,10 @@ void TestLumoCheck::controlCharactersEscaped()
     QVERIFY2(found.at(0).startsWith("error p.prozaf: font image 1: ")
             && found.at(0).contains("'images/x\\nerror p.prozaf: forged\\r\\n.jpg'"),
         qPrintable(found.at(0)));
-    QCOMPARE(found.at(1), "error none\\x1b[31m.bin: cannot read: No such file or directory");
+    // Windows refuses such a name outright; Linux finds no such file.
+    QFile missing(m_dir->filePath(escape));
+    missing.open(QIODevice::ReadOnly);
+    QCOMPARE(found.at(1), "error none\\x1b[31m.bin: cannot read: " + missing.errorString());
 
     const ProgramRun json = run({ "check", "--format", "json", "p.prozaf" });
     const QList<QByteArray> jsonLines = json.out.trimmed().split('\n');

@@ -1,4 +1,5 @@
 #include "programrun.h"
+#include "systemtexts.h"
 #include "specialfiles.h"
 #include "unwritable.h"
 
@@ -328,7 +329,7 @@ void TestLumoKpx::refused_data()
                             << parts;
     };
     refusal("touch file missing", { "--touch", "@in/missing.bin" },
-        { "@in/missing.bin", "No such file" });
+        { "@in/missing.bin", missingFileText() });
     refusal("touch file is a folder", { "--touch", "@in" }, { "'@in'", "directory" });
     refusal("touch file name empty", { "--touch", "" }, { "touch" });
     refusal("touch file a device", { "--touch", "/dev/zero" }, { "/dev/zero", "regular file" });
@@ -338,7 +339,7 @@ void TestLumoKpx::refused_data()
     refusal("variable file of 3 GiB", { "--var", "@in/huge.bin" },
         { "@in/huge.bin", "268435456 bytes" });
     refusal("variable file missing", { "--touch", "@in/touch.bin", "--var", "@in/missing.bin" },
-        { "@in/missing.bin", "No such file" });
+        { "@in/missing.bin", missingFileText() });
     refusal("variable file empty", { "--var", "@in/empty.bin" }, { "@in/empty.bin", "0 bytes" });
     refusal("variable file shorter than 10 bytes", { "--var", "@in/short.bin" },
         { "@in/short.bin", "9 bytes" });
@@ -346,7 +347,7 @@ void TestLumoKpx::refused_data()
         { "page 2046", "16777984" });
     QTest::newRow("output folder missing")
         << QStringList { "kpx", "-o", "@out/missing/out.KPX" } << QString() << 1
-        << QStringList { "@out/missing/out.KPX", "No such file" };
+        << QStringList { "@out/missing/out.KPX", missingFolderText() };
 }
 
 // Nothing is written, neither when there is no output file yet nor over an existing one.

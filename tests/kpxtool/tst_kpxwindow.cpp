@@ -311,13 +311,16 @@ void TestKpxWindow::missingInputFile_data()
         << true << QString() << QString() << QStringLiteral("尚未选择13触控文件。") + touchHint;
     QTest::newRow("touch file missing")
         << true << QStringLiteral("/no/such/13.bin") << QString()
-        << QStringLiteral("找不到13触控文件：\n/no/such/13.bin") + touchHint;
+        << QStringLiteral("找不到13触控文件：\n") + QDir::toNativeSeparators("/no/such/13.bin")
+            + touchHint;
     QTest::newRow("touch file is a folder")
         << true << QStringLiteral("/") << QString()
-        << QStringLiteral("无法读取13触控文件：\n/\n（Is a directory）") + touchHint;
+        << QStringLiteral("无法读取13触控文件：\n") + QDir::toNativeSeparators("/")
+            + QStringLiteral("\n（Is a directory）") + touchHint;
     QTest::newRow("variable file missing")
         << false << QString() << QStringLiteral("/no/14.bin")
-        << QStringLiteral("找不到14变量文件：\n/no/14.bin\n请用“打开14变量文件”选择文件，"
+        << QStringLiteral("找不到14变量文件：\n") + QDir::toNativeSeparators("/no/14.bin")
+            + QStringLiteral("\n请用“打开14变量文件”选择文件，"
                           "或取消勾选“14变量文件是否存在”，不带此文件生成。");
 }
 
@@ -372,7 +375,8 @@ void TestKpxWindow::generationWritesBuilderBytes()
     QCOMPARE(prompt.dialogs.last().caption, QString());
     QCOMPARE(prompt.messages.size(), 1);
     QCOMPARE(prompt.messages[0].title, QStringLiteral("提示"));
-    QCOMPARE(prompt.messages[0].text, QStringLiteral("KPX文件生成完成！\n") + output);
+    QCOMPARE(prompt.messages[0].text,
+        QStringLiteral("KPX文件生成完成！\n") + QDir::toNativeSeparators(output));
     // A first save starts beside the inputs with a name of its own.
     QCOMPARE(prompt.dialogs.last().dir, dir.filePath(QStringLiteral("startup.KPX")));
 
@@ -475,7 +479,8 @@ void TestKpxWindow::englishCatalogue()
                                         "touch file exists” to create the KPX file without it.");
     QCOMPARE(messages(prompt),
         QStringList({ QStringLiteral("warning|Warning|No 13 touch file is chosen.") + hint,
-            QStringLiteral("warning|Warning|The 13 touch file was not found:\n/no/such/13.bin")
+            QStringLiteral("warning|Warning|The 13 touch file was not found:\n")
+                + QDir::toNativeSeparators("/no/such/13.bin")
                 + hint }));
 }
 
@@ -618,7 +623,7 @@ void TestKpxWindow::catalogueKeepsEntries()
     QFETCH(QString, english);
     QTranslator translator;
     QVERIFY(loadCatalogue(&translator, 1, kpxCatalogue));
-    QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), english);
+    QCOMPARE(translator.translate(qPrintable(context), source.toUtf8().constData()), english);
 }
 
 void TestKpxWindow::mnemonicsOpenDialogs_data()
@@ -743,11 +748,11 @@ void TestKpxWindow::longPathShortenedInMiddle()
     window.touchPathLabel->setPath(path);
     const QString shown = window.touchPathLabel->text();
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(shown.startsWith(QStringLiteral("/a/very")));
+    QVERIFY(shown.startsWith(QDir::toNativeSeparators("/a/very")));
     QVERIFY(shown.endsWith(QStringLiteral("13.bin")));
     QVERIFY(window.touchPathLabel->fontMetrics().horizontalAdvance(shown)
         <= window.touchPathLabel->contentsRect().width());
-    QCOMPARE(window.touchPathLabel->toolTip(), path);
+    QCOMPARE(window.touchPathLabel->toolTip(), QDir::toNativeSeparators(path));
     QCOMPARE(window.touchPathLabel->path(), path);
 
     window.touchPathLabel->setPath(QStringLiteral("/short/13.bin"));
@@ -781,7 +786,8 @@ void TestKpxWindow::typedNameGetsSuffix()
     QVERIFY(QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { written });
     QCOMPARE(messages(prompt),
-        QStringList { QStringLiteral("information|提示|KPX文件生成完成！\n") + path });
+        QStringList { QStringLiteral("information|提示|KPX文件生成完成！\n")
+            + QDir::toNativeSeparators(path) });
 
     // The next save starts with the file just written.
     prompt.answer(QString());

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,7 +160,7 @@ void TestWindows::startIsQuiet()
     // The offscreen platform itself reports that it cannot pass size limits on to a window
     // manager; the platforms the programs run on can.
     QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())
-                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                            .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     lines.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     QCOMPARE(lines, QStringList());
 }

@@ -340,8 +340,10 @@ void TestTouchProject::savingKeepsPictureNames_data()
                               << "images/2.png";
     QTest::newRow("relative, spelt otherwise") << "./images/../images/2.png"
                                                << "./images/../images/2.png";
-    QTest::newRow("relative, written on Windows") << "images\\2.png"
-                                                  << "images/2.png";
+    // On Windows the backslash leads to the picture too, and the name is kept.
+    QTest::newRow("relative, written on Windows")
+        << "images\\2.png"
+        << (QDir::separator() == QLatin1Char('\\') ? "images\\2.png" : "images/2.png");
     QTest::newRow("relative, from elsewhere") << "../old/2.png"
                                               << "images/2.png";
     QTest::newRow("absolute") << "@/images/2.png"

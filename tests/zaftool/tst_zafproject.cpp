@@ -354,8 +354,10 @@ void TestZafProject::savingKeepsPictureNames_data()
                               << "images/2.jpg";
     QTest::newRow("relative, spelt otherwise") << "./images/../images/2.jpg"
                                                << "./images/../images/2.jpg";
-    QTest::newRow("relative, written on Windows") << "images\\2.jpg"
-                                                  << "images/2.jpg";
+    // On Windows the backslash leads to the picture too, and the name is kept.
+    QTest::newRow("relative, written on Windows")
+        << "images\\2.jpg"
+        << (QDir::separator() == QLatin1Char('\\') ? "images\\2.jpg" : "images/2.jpg");
     QTest::newRow("relative, from elsewhere") << "../old/2.jpg"
                                               << "images/2.jpg";
     QTest::newRow("absolute") << "@/images/2.jpg"
