@@ -43,6 +43,7 @@ private slots:
     void cleanup();
 
     void sameBytesAsGenerateCommand();
+    void copiedProjectSameBytes_data();
     void copiedProjectSameBytes();
     void missingPicturesNamed();
     void refusedProjects_data();
@@ -131,23 +132,50 @@ void TestLumoZaf::sameBytesAsGenerateCommand()
     QCOMPARE(entry(file, 1, 0xFF), Entry({ 20, 10, 10, 10, 5, 5 }));
 }
 
-// A project folder copied or cloned elsewhere, its old place gone, builds as it did.
+// A project folder copied or cloned elsewhere, its old place gone, builds as it did: also in a
+// folder of Chinese name with spaces, one whose path is longer than Windows' old limit of 260
+// characters, and named with the system's own separators. The scanner reads its pictures
+// there too.
+void TestLumoZaf::copiedProjectSameBytes_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("nativeSeparators");
+    QTest::newRow("copy") << "copy" << false;
+    QTest::newRow("Chinese name with spaces") << "示例 工程/中文 目录" << false;
+    QTest::newRow("path beyond 260 characters")
+        << QString(QStringLiteral("a folder of the module project/")).repeated(8) + "copy" << false;
+    QTest::newRow("native separators") << "copy/of it" << true;
+}
+
 void TestLumoZaf::copiedProjectSameBytes()
 {
+    QFETCH(QString, folder);
+    QFETCH(bool, nativeSeparators);
     makeProject();
     const ProgramRun original = lumo({ QStringLiteral("zaf"), m_p->ws.projectFile,
         QStringLiteral("-o"), path(QStringLiteral("original.ZAF")) });
     QVERIFY2(original.exitCode == 0, original.err.constData());
-    const QString copy = path(QStringLiteral("copy"));
+    const QString picture = QStringLiteral("/images/9.jpg");
+    QVERIFY(QFile::exists(m_p->project + picture));
+    const ProgramRun originalScan = lumo({ QStringLiteral("scan"), m_p->project + picture });
+    QCOMPARE(originalScan.exitCode, 0);
+    const QString copy = path(folder);
     QVERIFY(copyFolder(m_p->project, copy));
     QVERIFY(QDir(m_p->project).removeRecursively());
 
-    const ProgramRun run = lumo({ QStringLiteral("zaf"), copy + QStringLiteral("/lumo.prozaf"),
-        QStringLiteral("-o"), path(QStringLiteral("copy.ZAF")) });
+    const auto named = [nativeSeparators](const QString &name) {
+        return nativeSeparators ? QDir::toNativeSeparators(name) : name;
+    };
+    const ProgramRun run
+        = lumo({ QStringLiteral("zaf"), named(copy + QStringLiteral("/lumo.prozaf")),
+            QStringLiteral("-o"), named(copy + QStringLiteral("/copy.ZAF")) });
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(fileBytes(path(QStringLiteral("copy.ZAF"))),
+    QCOMPARE(fileBytes(copy + QStringLiteral("/copy.ZAF")),
         fileBytes(path(QStringLiteral("original.ZAF"))));
+    const ProgramRun scan = lumo({ QStringLiteral("scan"), named(copy + picture) });
+    QCOMPARE(scan.exitCode, originalScan.exitCode);
+    QCOMPARE(scan.out, originalScan.out);
 }
 
 void TestLumoZaf::missingPicturesNamed()

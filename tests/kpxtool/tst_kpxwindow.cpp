@@ -309,19 +309,17 @@ void TestKpxWindow::missingInputFile_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("touch file with empty path")
         << true << QString() << QString() << QStringLiteral("尚未选择13触控文件。") + touchHint;
-    QTest::newRow("touch file missing")
-        << true << QStringLiteral("/no/such/13.bin") << QString()
-        << QStringLiteral("找不到13触控文件：\n") + QDir::toNativeSeparators("/no/such/13.bin")
-            + touchHint;
-    QTest::newRow("touch file is a folder")
-        << true << QStringLiteral("/") << QString()
-        << QStringLiteral("无法读取13触控文件：\n") + QDir::toNativeSeparators("/")
-            + QStringLiteral("\n（Is a directory）") + touchHint;
+    QTest::newRow("touch file missing") << true << QStringLiteral("/no/such/13.bin") << QString()
+                                        << QStringLiteral("找不到13触控文件：\n")
+            + QDir::toNativeSeparators("/no/such/13.bin") + touchHint;
+    QTest::newRow("touch file is a folder") << true << QStringLiteral("/") << QString()
+                                            << QStringLiteral("无法读取13触控文件：\n")
+            + QDir::toNativeSeparators("/") + QStringLiteral("\n（Is a directory）") + touchHint;
     QTest::newRow("variable file missing")
         << false << QString() << QStringLiteral("/no/14.bin")
         << QStringLiteral("找不到14变量文件：\n") + QDir::toNativeSeparators("/no/14.bin")
             + QStringLiteral("\n请用“打开14变量文件”选择文件，"
-                          "或取消勾选“14变量文件是否存在”，不带此文件生成。");
+                             "或取消勾选“14变量文件是否存在”，不带此文件生成。");
 }
 
 // An included file that cannot be read is named with its path and what to do, as a
@@ -480,8 +478,7 @@ void TestKpxWindow::englishCatalogue()
     QCOMPARE(messages(prompt),
         QStringList({ QStringLiteral("warning|Warning|No 13 touch file is chosen.") + hint,
             QStringLiteral("warning|Warning|The 13 touch file was not found:\n")
-                + QDir::toNativeSeparators("/no/such/13.bin")
-                + hint }));
+                + QDir::toNativeSeparators("/no/such/13.bin") + hint }));
 }
 
 void TestKpxWindow::titlesAgree_data()
