@@ -131,6 +131,10 @@ private slots:
     void names();
     void installedFacesNameThemselves_data();
     void installedFacesNameThemselves();
+
+private:
+    // The user's own font folder, kept as long as the lookup remembers what it found there.
+    QTemporaryDir m_local;
 };
 
 void TestFontNames::names_data()
@@ -189,9 +193,8 @@ void TestFontNames::userFontsFound()
 #ifndef Q_OS_WIN
     QSKIP("fontconfig finds the installed fonts on Linux");
 #else
-    QTemporaryDir local;
-    qputenv("LOCALAPPDATA", QFile::encodeName(local.path()));
-    const QDir fonts(local.filePath(QStringLiteral("Microsoft/Windows/Fonts")));
+    qputenv("LOCALAPPDATA", QFile::encodeName(m_local.path()));
+    const QDir fonts(m_local.filePath(QStringLiteral("Microsoft/Windows/Fonts")));
     QVERIFY(fonts.mkpath(QStringLiteral(".")));
     const QString family = QStringLiteral("Lumo Test Sans");
     const QString regular = fonts.filePath(QStringLiteral("lumo test.ttf"));
