@@ -13,7 +13,7 @@ constexpr double dotsPerInch = 96.0;
 // Pango's fixed-point unit: 1024 to a pixel.
 constexpr qint64 unitsPerPixel = 1024;
 
-// Font units to pango units at `scale` units to the em, rounded as HarfBuzz scales them.
+// Font units to pango units at a size in points, rounded as HarfBuzz scales them.
 class EmScale
 {
 public:

@@ -6,8 +6,9 @@
 
 // Lines of label text measured as Graphviz's pango text layout measures them on Linux, so
 // that dot lays a flow out alike on every platform: the font at 96 dots per inch, each glyph's
-// advance with its kerning rounded to whole pixels (metrics hinted), the width in points
-// rounded up and the height taken from the font size alone.
+// advance with its kerning (the font's kerning table) rounded to whole pixels (metrics
+// hinted), the width in points rounded up and the height taken from the font size alone.
+// Ligatures are not formed: the flow's words (commands, page numbers and notes) have none.
 class LabelMeasure
 {
 public:
