@@ -156,6 +156,9 @@ QByteArray svgBytes(const PageFlow &flow, const FlowLayout &layout, const FlowTh
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
+    // Opened by the generator, the buffer would be in text mode, and Windows lines end in
+    // CR LF: the picture's bytes are the same on every platform.
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     const QSize size = flowPictureSize(layout);

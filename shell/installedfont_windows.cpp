@@ -1,5 +1,6 @@
 #include "installedfont.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -32,6 +33,15 @@ QString userFontFolder()
     return local.isEmpty() ? QString() : local + QStringLiteral("/Microsoft/Windows/Fonts");
 }
 
+// Fonts the programs bring with them (Windows has no DejaVu Sans) lie beside them, in a
+// fonts folder of their own.
+QString programFontFolder()
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+}
+
 // The font files a registry list names, for every user (a name relative to the system's font
 // folder) or for the current one (a full path).
 QStringList registeredFiles(const QString &root)
@@ -58,12 +68,14 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
-// The registry's lists first, as the system reads them, then any font left in the folders;
-// and the folder Qt is told to take its fonts from instead, when it is (QT_QPA_FONTDIR, as
-// with the offscreen platform), whose faces are those Qt draws.
+// The programs' own fonts first, so that a family they bring wins over an installed one of
+// the same name; then the registry's lists, as the system reads them, then any font left in
+// the folders; and the folder Qt is told to take its fonts from instead, when it is
+// (QT_QPA_FONTDIR, as with the offscreen platform), whose faces are those Qt draws.
 QStringList installedFiles()
 {
-    QStringList files = registeredFiles(QStringLiteral("HKEY_LOCAL_MACHINE"))
+    QStringList files = filesIn(programFontFolder())
+        + registeredFiles(QStringLiteral("HKEY_LOCAL_MACHINE"))
         + registeredFiles(QStringLiteral("HKEY_CURRENT_USER")) + filesIn(systemFontFolder())
         + filesIn(userFontFolder()) + filesIn(qEnvironmentVariable("QT_QPA_FONTDIR"));
     QStringList unique;

@@ -301,6 +301,8 @@ void TestLumoFlow::pictures()
     const QList<int> withPictures = { 0, 1, 2, 4, 5 };
 
     if (output.endsWith(QLatin1String(".svg"))) {
+        // Lines end alike on every platform.
+        QVERIFY(!bytes.contains('\r'));
         QSvgRenderer renderer(bytes);
         QVERIFY(renderer.isValid());
         // The thumbnails are inside, not beside: one embedded picture per page picture.

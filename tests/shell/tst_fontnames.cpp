@@ -1,6 +1,8 @@
 #include "fontnames.h"
 #include "installedfont.h"
 
+#include <tuple>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -129,6 +131,10 @@ private slots:
     void names();
     void installedFacesNameThemselves_data();
     void installedFacesNameThemselves();
+
+private:
+    // The user's own font folder, kept as long as the lookup remembers what it found there.
+    QTemporaryDir m_local;
 };
 
 void TestFontNames::names_data()
@@ -179,25 +185,28 @@ void TestFontNames::names()
     QCOMPARE(namesOf(font), expected);
 }
 
-// Fonts installed for one user lie in their own folder, which Windows' font list may not name.
-// First: the installed fonts are looked up once.
+// Fonts installed for one user lie in their own folder, which Windows' font list may not name;
+// the fonts the programs bring, in their own folder, come before any installed one. First:
+// the installed fonts are looked up once.
 void TestFontNames::userFontsFound()
 {
 #ifndef Q_OS_WIN
     QSKIP("fontconfig finds the installed fonts on Linux");
 #else
-    QTemporaryDir local;
-    qputenv("LOCALAPPDATA", QFile::encodeName(local.path()));
-    const QDir fonts(local.filePath(QStringLiteral("Microsoft/Windows/Fonts")));
+    qputenv("LOCALAPPDATA", QFile::encodeName(m_local.path()));
+    const QDir fonts(m_local.filePath(QStringLiteral("Microsoft/Windows/Fonts")));
     QVERIFY(fonts.mkpath(QStringLiteral(".")));
     const QString family = QStringLiteral("Lumo Test Sans");
     const QString regular = fonts.filePath(QStringLiteral("lumo test.ttf"));
     const QString bold = fonts.filePath(QStringLiteral("粗体.ttf"));
-    for (const auto &[file, style] : { std::pair(regular, QStringLiteral("Regular")),
-             std::pair(bold, QStringLiteral("Bold")) }) {
+    // The user's own DejaVu Sans, which the one the programs bring comes before.
+    const QString userDejaVu = fonts.filePath(QStringLiteral("DejaVuSans.ttf"));
+    for (const auto &[file, name, style] : { std::tuple(regular, family, QStringLiteral("Regular")),
+             std::tuple(bold, family, QStringLiteral("Bold")),
+             std::tuple(userDejaVu, QStringLiteral("DejaVu Sans"), QStringLiteral("Book")) }) {
         QFile font(file);
         QVERIFY(font.open(QIODevice::WriteOnly));
-        font.write(face({ windows(1, family), windows(2, style) }, 0));
+        font.write(face({ windows(1, name), windows(2, style) }, 0));
     }
     QCOMPARE(installedFontFile(family), regular);
     QCOMPARE(installedFontFile(family.toUpper(), true), bold);
@@ -205,6 +214,11 @@ void TestFontNames::userFontsFound()
     QCOMPARE(installedFaces(family, QStringLiteral("Bold")).size(), 1);
     QCOMPARE(installedFaces(family, QStringLiteral("Bold")).constFirst().file, bold);
     QCOMPARE(installedFontFile(QStringLiteral("Lumo No Such Sans")), QString());
+    const QDir programFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    QCOMPARE(installedFontFile(QStringLiteral("DejaVu Sans")),
+        programFonts.filePath(QStringLiteral("DejaVuSans.ttf")));
+    QCOMPARE(installedFontFile(QStringLiteral("DejaVu Sans"), true),
+        programFonts.filePath(QStringLiteral("DejaVuSans-Bold.ttf")));
 #endif
 }
 

@@ -112,6 +112,8 @@ private slots:
     void layoutKeepsSizesAndLinks_data();
     void layoutKeepsSizesAndLinks();
     void layoutFromWorkerThreads();
+    void labelsTakeTheSameRoomEverywhere_data();
+    void labelsTakeTheSameRoomEverywhere();
     void picturesInFolder();
     void thumbnailFitsItsBox();
     void areaOutlines();
@@ -354,6 +356,45 @@ void TestPageFlow::layoutFromWorkerThreads()
     for (int i = 0; i < 6; ++i) {
         QVERIFY2(layouts[i].ok(), qPrintable(layouts[i].error));
         QCOMPARE(boxes(layouts[i]), alone.at(i % 3));
+    }
+}
+
+void TestPageFlow::labelsTakeTheSameRoomEverywhere_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QVector<QPointF>>("labelCentres");
+    // The last link shows a pressed look and has no label.
+    QTest::newRow("example") << exampleAreas() << QSizeF(381, 126)
+                             << QVector<QPointF> { { 39, 63 }, { 207, 63 }, { 140, 63 },
+                                    { 105.25, 101 }, { 250, 63 }, { 0, 0 } };
+    // Commands whose letters are kerned closer (F before A) and apart (A before A).
+    QTest::newRow("kerned") << Records { area(0, 1, -1, 0xFAFA), area(1, 2, -1, 0xAAAA),
+        area(2, 0, -1, 0x0AFA), area(1, 0, -1, 0xAFAF) }
+                            << QSizeF(268, 212)
+                            << QVector<QPointF> { { 35.5, 63 }, { 92, 149 }, { 143, 106 },
+                                   { 91, 63 } };
+}
+
+// Dot places the links' commands by the room their words take; measured alike on every
+// platform, a flow is laid out alike. The places are those of dot on Linux.
+void TestPageFlow::labelsTakeTheSameRoomEverywhere()
+{
+    QFETCH(Records, records);
+    QFETCH(QSizeF, size);
+    QFETCH(QVector<QPointF>, labelCentres);
+    const FlowLayout layout
+        = layoutPageFlow(pageFlow(records, pagesUpTo(4), 0), {}, QSizeF(80, 40));
+    QVERIFY2(layout.ok(), qPrintable(layout.error));
+    QCOMPARE(layout.size, size);
+    QCOMPARE(layout.links.size(), labelCentres.size());
+    for (int i = 0; i < labelCentres.size(); ++i) {
+        const QPointF off = layout.links.at(i).labelCentre - labelCentres.at(i);
+        QVERIFY2(off.manhattanLength() < 0.01,
+            qPrintable(QStringLiteral("link %1 labelled at %2, %3")
+                           .arg(i)
+                           .arg(layout.links.at(i).labelCentre.x())
+                           .arg(layout.links.at(i).labelCentre.y())));
     }
 }
 
