@@ -1,11 +1,12 @@
 cmake_minimum_required(VERSION 3.16)
 # Builds the three outputs of the examples with lumo and reads them back with lumo dump.
-# Called with -DLUMO=... -DEXAMPLES=... -DOUT=...
+# Called with -DLUMO=... -DEXAMPLES=... -DOUT=... [-DRUNNER=...] (the program that runs lumo:
+# Wine for the Windows build).
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
 function(lumo)
-    execute_process(COMMAND "${LUMO}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+    execute_process(COMMAND ${RUNNER} "${LUMO}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
         ERROR_VARIABLE err)
     if(status)
         message(FATAL_ERROR "lumo ${ARGN}: exit ${status}\n${err}")

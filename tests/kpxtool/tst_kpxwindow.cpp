@@ -753,7 +753,7 @@ void TestKpxWindow::longPathShortenedInMiddle()
     QCOMPARE(window.touchPathLabel->path(), path);
 
     window.touchPathLabel->setPath(QStringLiteral("/short/13.bin"));
-    QCOMPARE(window.touchPathLabel->text(), QStringLiteral("/short/13.bin"));
+    QCOMPARE(window.touchPathLabel->text(), QDir::toNativeSeparators("/short/13.bin"));
 }
 
 void TestKpxWindow::typedNameGetsSuffix_data()

@@ -512,6 +512,10 @@ void TestTouchDesktop::everyOpenIsRecorded()
     const QByteArray recorded = file.toUtf8() + "\n/p/A.hmi\n";
 
     if (by == OpenedBy::CommandLine) {
+#ifdef Q_OS_WIN
+        QSKIP("a program the test starts keeps its list in the Windows profile, which is the "
+              "user's own: no home of its own can be given to it");
+#endif
         const QString home = m_dir->filePath(QStringLiteral("home"));
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

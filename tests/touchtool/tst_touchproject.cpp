@@ -1,4 +1,5 @@
 #include "touchworkspace.h"
+#include "systemtexts.h"
 
 #include "dialogfolder.h"
 #include "drawscene.h"
@@ -513,7 +514,7 @@ void TestTouchProject::unreadableProjectWarns()
     m_ws->openByPath(missing);
     QCOMPARE(messages(*m_prompt),
         QStringList {
-            "warning|Qt Drawing|Cannot read file " + missing + ":\nNo such file or directory." });
+            "warning|Qt Drawing|Cannot read file " + missing + ":\n" + missingFileText() + "." });
     // The project was closed before the file was tried.
     QVERIFY(m_ws->projectPath.isEmpty());
     QVERIFY(m_ws->pages.isEmpty());

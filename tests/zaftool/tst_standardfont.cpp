@@ -324,6 +324,13 @@ void TestStandardFont::charactersAsQt5DrewThem()
     const QByteArray pixels(
         reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
     const QByteArray digest = QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex();
+#ifdef Q_OS_WIN
+    // On Linux Qt draws these two from the families' Type 1 files, which Windows does not
+    // install beside their OpenType ones.
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "Nimbus Sans 30 px" || tag == "P052 italic 90 px")
+        QSKIP("Linux draws this face from its Type 1 file, which Windows does not install");
+#endif
     if (pinned.contains(QTest::currentDataTag()))
         QCOMPARE(digest, pinned.value(QTest::currentDataTag()));
     const QString digests = qEnvironmentVariable("LUMO_PICTURE_DIGESTS");

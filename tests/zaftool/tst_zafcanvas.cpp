@@ -376,7 +376,16 @@ void TestZafCanvas::undoListShowsWholeStep()
     const QRect needed = undoView->fontMetrics().boundingRect(
         QRect(0, 0, shown.width(), 1000), Qt::TextWordWrap, text);
     QVERIFY2(needed.height() > undoView->fontMetrics().height(), "the step fits one line");
-    QVERIFY(shown.height() >= needed.height());
+    // Every wrapped line shown whole; a font that falls back to another for the Chinese
+    // (Windows offscreen) spaces the lines apart otherwise than the metrics say.
+    const QFontMetrics metrics = undoView->fontMetrics();
+    const int lines = qRound(qreal(needed.height()) / metrics.lineSpacing());
+    QVERIFY2(shown.height() >= lines * metrics.height(),
+        qPrintable(QStringLiteral("shown %1 px high, %2 lines of %3 px (%4 px wide)")
+                       .arg(shown.height())
+                       .arg(lines)
+                       .arg(metrics.height())
+                       .arg(shown.width())));
 
     QHelpEvent help(
         QEvent::ToolTip, shown.center(), undoView->viewport()->mapToGlobal(shown.center()));

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "systemtexts.h"
 
 #include "drawscene.h"
 #include "dlgiconfont.h"
@@ -980,7 +981,7 @@ void TestZafMainWindow::viewZafFileOnRequest_data()
     QTest::newRow("another file") << "text"
                                   << "warning|警告|无法回读ZAF文件 @：\n不是ZAF图标字库文件";
     QTest::newRow("missing") << "missing"
-                             << "warning|警告|无法读取文件 @:\nNo such file or directory.";
+                             << "warning|警告|无法读取文件 @:\n" + missingFileText() + ".";
     QTest::newRow("cancelled") << "cancel" << QString();
 }
 
