@@ -119,11 +119,11 @@ void TestLumoHostile::link(const QString &target, const QString &name, bool hard
 }
 
 // Why a file or folder named in `arguments` lacks a link this system would not make; empty
-// when none does.
+// when none does. The first argument is the subcommand, named like an example's folder.
 QString TestLumoHostile::missingLinkIn(const QStringList &arguments) const
 {
     for (const QString &missing : m_missingLinks) {
-        for (const QString &argument : arguments) {
+        for (const QString &argument : arguments.mid(1)) {
             if (missing == argument || missing.startsWith(argument + QLatin1Char('/')))
                 return m_whyNoLinks;
         }
