@@ -1,7 +1,6 @@
 #include "dlgpreview.h"
 
-#include "pagescene.h"
-#include "projectinfo.h"
+#include "previewsession.h"
 #include "touchlog.h"
 
 #include <QCloseEvent>
@@ -37,41 +36,24 @@ DlgPreview::~DlgPreview()
 
 void DlgPreview::start(const PageMap &pages, int page)
 {
-    m_pages = pages;
-    auto shown = m_pages.constFind(page);
-    if (shown == m_pages.constEnd())
-        shown = m_pages.constBegin();
-    if (shown != m_pages.constEnd())
-        m_view->setScene(shown.value()->scene);
-
-    setItemsEditable(false);
-    // A press in the preview must not draw a new area, whatever tool the editor had.
-    m_savedTools.clear();
-    for (PicMsg *page : qAsConst(m_pages)) {
-        m_savedTools.insert(page->scene, page->scene->mode());
-        page->scene->setMode(selection);
-    }
-    ProjectInfo *info = ProjectInfo::instance();
-    info->setAnimationPressed(false);
-    info->holdJump(-1, QRectF());
-    info->setPreviewRunning(true);
-    info->pages = m_pages;
+    m_session = std::make_unique<PreviewSession>(pages);
+    connect(m_session.get(), &PreviewSession::jumpRequested, this, &DlgPreview::jumpToPage);
+    const PreviewPages &shown = m_session->pages();
+    if (!shown.count(page))
+        page = shown.empty() ? -1 : shown.begin()->first;
+    m_shownPage = page;
+    m_view->setScene(m_session->scene(page));
     m_running = true;
 }
 
 void DlgPreview::jumpToPage(int page)
 {
     qCDebug(touchLog) << "jump to " << page;
-    const auto target = m_pages.constFind(page);
-    if (target == m_pages.constEnd())
+    QGraphicsScene *target = m_session ? m_session->scene(page) : nullptr;
+    if (!target)
         return;
-    // Should the pressed area still hold the mouse of the page it sits on, the grab would
-    // outlive the press and catch the next press on that page.
-    if (QGraphicsScene *old = m_view->scene()) {
-        if (QGraphicsItem *grabber = old->mouseGrabberItem())
-            grabber->ungrabMouse();
-    }
-    m_view->setScene(target.value()->scene);
+    m_shownPage = page;
+    m_view->setScene(target);
 }
 
 void DlgPreview::done(int result)
@@ -86,35 +68,11 @@ void DlgPreview::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void DlgPreview::setItemsEditable(bool editable)
-{
-    for (PicMsg *page : qAsConst(m_pages)) {
-        const QList<QGraphicsItem *> items = page->scene->items();
-        for (QGraphicsItem *item : items) {
-            const QGraphicsItem *parent = item->parentItem();
-            if (item->type() == HandleType || (parent && parent->type() == GroupType))
-                continue;
-            item->setFlag(QGraphicsItem::ItemIsMovable, editable);
-            item->setFlag(QGraphicsItem::ItemIsSelectable, editable);
-        }
-    }
-}
-
 void DlgPreview::stop()
 {
     if (!m_running)
         return;
     m_running = false;
-    setItemsEditable(true);
-    for (auto it = m_savedTools.constBegin(); it != m_savedTools.constEnd(); ++it)
-        it.key()->setMode(it.value());
-    m_savedTools.clear();
-    ProjectInfo *info = ProjectInfo::instance();
-    info->setPreviewRunning(false);
-    info->setAnimationPressed(false);
-    info->holdJump(-1, QRectF());
-    // The pages may be deleted once the preview is over; nobody may reach them through here.
-    info->pages.clear();
     qCDebug(touchLog) << "preview closed";
 }
 
@@ -122,7 +80,5 @@ void runPreview(QWidget *parent, const PageMap &pages, int page)
 {
     DlgPreview dialog(parent);
     dialog.start(pages, page);
-    QObject::connect(
-        ProjectInfo::instance(), &ProjectInfo::jumpToPage, &dialog, &DlgPreview::jumpToPage);
     dialog.exec();
 }

@@ -2,29 +2,32 @@
 
 #include "picmsg.h"
 
+#include <memory>
+
 #include <QDialog>
-#include <QHash>
 
-#include "drawtypes.h"
-
+class PreviewSession;
 class QGraphicsView;
 class QLabel;
 
-// The preview: the project's own page scenes with their touch areas hidden, reacting to a
-// press on an area as the module reacts to a touch.
+// The preview: the project's pages with their touch areas hidden, reacting to a press on an
+// area as the module reacts to a touch.
 class DlgPreview : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit DlgPreview(QWidget *parent = nullptr);
-    // A preview still running when the dialog goes makes the areas editable again.
     ~DlgPreview() override;
 
-    // Shows `page` of `pages` (the first page when there is no such page) and makes every
-    // area of every page fixed and invisible.
+    // Takes the pages as they are now and shows `page` (the first page when there is no
+    // such page). The pages are not touched, and may go once this returns.
     void start(const PageMap &pages, int page);
     QGraphicsView *view() const { return m_view; }
+    // The page shown; -1 before the start or for a project without pages.
+    int shownPage() const { return m_shownPage; }
+    // The run started last; null before the start.
+    PreviewSession *session() const { return m_session.get(); }
     // How to use and end the preview, shown above the page.
     QLabel *hint() const { return m_hint; }
 
@@ -39,14 +42,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void setItemsEditable(bool editable);
     void stop();
 
-    PageMap m_pages;
     QGraphicsView *m_view = nullptr;
     QLabel *m_hint = nullptr;
+    std::unique_ptr<PreviewSession> m_session;
+    int m_shownPage = -1;
     bool m_running = false;
-    QHash<PageScene *, DrawShape> m_savedTools; // the editor's tool on each page
 };
 
 // Runs the preview of `pages` from `page` modally over `parent`.

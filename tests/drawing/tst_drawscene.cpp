@@ -1,7 +1,6 @@
 #include "toolshapes.h"
 #include "drawscene.h"
 #include "drawtool.h"
-#include "fakepreviewstate.h"
 #include "graphicsitemgroup.h"
 #include "graphicsrectitem.h"
 #include "scenecommands.h"
@@ -194,7 +193,7 @@ private slots:
 
     void backgroundPicture();
 #ifdef WITH_TOUCH_SHAPES
-    void releaseClearsAnimationFlag();
+    void pageSceneHandsReleaseToTool();
 #endif
 };
 
@@ -965,23 +964,14 @@ void TestDrawScene::backgroundPicture()
 }
 
 #ifdef WITH_TOUCH_SHAPES
-void TestDrawScene::releaseClearsAnimationFlag()
+void TestDrawScene::pageSceneHandsReleaseToTool()
 {
-    FakePreviewState preview;
     PageScene scene { QFileInfo() };
     RecordingTool &tool = addRecordingTool(scene, TestShape);
     scene.toolState().shape = TestShape;
 
-    preview.pressed = true;
     sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(5, 5));
-    QVERIFY(!preview.pressed);
     QCOMPARE(tool.calls, QStringList { "release" });
-
-    // Also when no tool takes the release.
-    scene.toolState().shape = UnregisteredShape;
-    preview.pressed = true;
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(5, 5));
-    QVERIFY(!preview.pressed);
 }
 #endif
 

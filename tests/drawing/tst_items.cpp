@@ -1,5 +1,4 @@
 #include "toolshapes.h"
-#include "fakepreviewstate.h"
 #include "graphicsellipseitem.h"
 #include "graphicsitemgroup.h"
 #include "graphicspolygonitem.h"
@@ -1867,143 +1866,61 @@ void TestItems::zafPaintsBothCrosses()
 void TestItems::touchPress_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("running");
-    QTest::addColumn<int>("picNum");
-    QTest::addColumn<int>("pressedPage");
-    QTest::addColumn<int>("jump"); // -1: none asked for
-    QTest::addColumn<bool>("pressed");
 
-    QTest::newRow("not running") << "rect" << false << 3 << 5 << -1 << false;
-    QTest::newRow("jump and animation") << "rect" << true << 3 << 5 << 3 << true;
-    QTest::newRow("no jump") << "rect" << true << -1 << 5 << -1 << true;
-    QTest::newRow("no animation") << "rect" << true << 3 << -1 << 3 << false;
-    QTest::newRow("page 0 is a page") << "rect" << true << 0 << 0 << 0 << true;
-    QTest::newRow("neither") << "rect" << true << -1 << -1 << -1 << false;
-    QTest::newRow("ellipse") << "ellipse" << true << 3 << 5 << 3 << true;
-    QTest::newRow("ellipse not running") << "ellipse" << false << 3 << 5 << -1 << false;
+    QTest::newRow("rect") << "rect";
+    QTest::newRow("ellipse") << "ellipse";
 }
 
+// A press on a box area is the select tool's to handle: the area takes it and hands it on to
+// nothing, so that it neither moves nor is selected by Qt's press handling.
 void TestItems::touchPress()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, running);
-    QFETCH(int, picNum);
-    QFETCH(int, pressedPage);
-    QFETCH(int, jump);
-    QFETCH(bool, pressed);
 
-    FakePreviewState state;
-    state.running = running;
     QGraphicsScene scene;
     GraphicsRectItem *item = kind == QLatin1String("ellipse")
         ? static_cast<GraphicsRectItem *>(new ToolEllipse(corners(0, 0, 39, 29)))
         : new ToolRect(corners(0, 0, 39, 29), false);
     scene.addItem(item);
     item->setPos(50, 60);
-    fieldsOf(item)->picNum = picNum;
-    fieldsOf(item)->pressedPage = pressedPage;
+    fieldsOf(item)->picNum = 3;
+    fieldsOf(item)->pressedPage = 5;
 
     sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(70, 75));
-    QCOMPARE(state.pressed, pressed);
-    // The press never reaches Qt's own item handling, which would select the area.
+    QCOMPARE(scene.mouseGrabberItem(), item);
     QVERIFY(!item->isSelected());
-    // As on the module, the area jumps when the press ends on it.
-    QVERIFY(state.jumps.isEmpty());
+    QCOMPARE(item->pos(), QPointF(50, 60));
     sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(70, 75));
-    QCOMPARE(state.jumps, jump < 0 ? QList<int>() : QList<int> { jump });
-
-    // A press beside the area does nothing.
-    state.jumps.clear();
-    state.pressed = false;
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(150, 150));
-    QVERIFY(state.jumps.isEmpty());
-    QVERIFY(!state.pressed);
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(150, 150));
+    QVERIFY(!scene.mouseGrabberItem());
 }
 
 void TestItems::touchPaint_data()
 {
-    QTest::addColumn<bool>("installed");
-    QTest::addColumn<bool>("running");
-    QTest::addColumn<bool>("pressed");
     QTest::addColumn<int>("pressedPage");
-    QTest::addColumn<double>("widthFactor");
-    QTest::addColumn<QString>("look"); // "picture", "nothing" or "normal"
 
-    QTest::newRow("no preview state") << false << false << false << 5 << 1.0 << "normal";
-    QTest::newRow("editing") << true << false << false << 5 << 1.0 << "normal";
-    QTest::newRow("preview running") << true << true << false << 5 << 1.0 << "nothing";
-    QTest::newRow("pressed during preview") << true << true << true << 5 << 1.0 << "picture";
-    QTest::newRow("pressed, page 0") << true << true << true << 0 << 1.0 << "picture";
-    QTest::newRow("pressed, preview flag clear") << true << false << true << 5 << 1.0 << "picture";
-    QTest::newRow("pressed, no animation, running")
-        << true << true << true << -1 << 1.0 << "nothing";
-    QTest::newRow("pressed, no animation, editing")
-        << true << false << true << -1 << 1.0 << "normal";
-    // Width 40.5: the piece is 41 pixels wide, halves rounding up.
-    QTest::newRow("pressed, half width rounds up")
-        << true << true << true << 5 << 40.5 / 40 << "picture";
+    QTest::newRow("with a pressed look") << 5;
+    QTest::newRow("without") << -1;
 }
 
+// A touch area is drawn as a rectangle, whatever its fields.
 void TestItems::touchPaint()
 {
-    QFETCH(bool, installed);
-    QFETCH(bool, running);
-    QFETCH(bool, pressed);
     QFETCH(int, pressedPage);
-    QFETCH(double, widthFactor);
-    QFETCH(QString, look);
-
-    // Every pixel of the animation page is different, so a misplaced piece shows.
-    QImage picture(300, 300, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x % 256, y % 256, 200));
-    }
-
-    std::unique_ptr<FakePreviewState> state;
-    if (installed) {
-        state.reset(new FakePreviewState);
-        state->running = running;
-        state->pressed = pressed;
-        state->pictures.insert(pressedPage, QPixmap::fromImage(picture));
-    }
 
     QGraphicsScene scene;
     auto *item = new ToolRect(corners(0, 0, 39, 29), false);
     scene.addItem(item);
     item->setPos(50, 60);
     fieldsOf(item)->pressedPage = pressedPage;
-    if (widthFactor != 1.0) {
-        item->stretchBy(4, widthFactor, 1, QPointF(0, 15));
-        item->normalizeGeometry();
-    }
     const QImage image = renderScene(scene);
 
-    if (look == QLatin1String("picture")) {
-        for (const QPoint &p : { QPoint(50, 60), QPoint(51, 61), QPoint(70, 75), QPoint(89, 89) })
-            QCOMPARE(QColor(image.pixel(p)), QColor(picture.pixel(p)));
-        if (widthFactor != 1.0)
-            QCOMPARE(QColor(image.pixel(90, 70)), QColor(picture.pixel(90, 70)));
-        else
-            QVERIFY(isWhite(image, 90, 70));
-        // Nothing else: no cross, no outline.
-        QVERIFY(isWhite(image, 45, 60));
-        QVERIFY(isWhite(image, 50, 55));
-        QVERIFY(isWhite(image, 70, 91));
-    } else if (look == QLatin1String("nothing")) {
-        for (const QPoint &p : { QPoint(45, 60), QPoint(50, 55), QPoint(50, 60), QPoint(70, 75),
-                 QPoint(66, 75), QPoint(89, 89) })
-            QVERIFY2(isWhite(image, p.x(), p.y()), qPrintable(show(QPointF(p))));
-    } else {
-        QVERIFY(colourNear(image, 45, 60, Qt::blue));
-        QVERIFY(colourNear(image, 50, 55, Qt::blue));
-        QVERIFY(!isWhite(image, 80, 85));
-        // No rotation centre, so no red cross at (20, 15).
-        QVERIFY(!colourNear(image, 66, 75, Qt::red));
-        QVERIFY(!colourNear(image, 70, 71, Qt::red));
-        QCOMPARE(QColor(image.pixel(70, 75)), QColor(image.pixel(80, 85)));
-    }
+    QVERIFY(colourNear(image, 45, 60, Qt::blue));
+    QVERIFY(colourNear(image, 50, 55, Qt::blue));
+    QVERIFY(!isWhite(image, 80, 85));
+    // No rotation centre, so no red cross at (20, 15).
+    QVERIFY(!colourNear(image, 66, 75, Qt::red));
+    QVERIFY(!colourNear(image, 70, 71, Qt::red));
+    QCOMPARE(QColor(image.pixel(70, 75)), QColor(image.pixel(80, 85)));
 }
 #endif
 

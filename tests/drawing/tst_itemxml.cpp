@@ -1,6 +1,5 @@
 #include "toolshapes.h"
 #include "drawscene.h"
-#include "fakepreviewstate.h"
 #include "graphicsellipseitem.h"
 #include "graphicsitemgroup.h"
 #include "graphicspolygonitem.h"

@@ -313,19 +313,19 @@ void TestTouchDesktop::previewKeysStartPreviewWithHint()
     openProjectWithAreas();
     m_window->tableWidget->selectRow(1);
     activate();
-    QGraphicsScene *shown = nullptr;
+    int shown = -1;
     QString hint;
     QTimer::singleShot(0, [&shown, &hint] {
         auto *preview = qobject_cast<DlgPreview *>(QApplication::activeModalWidget());
         if (!preview)
             return;
-        shown = preview->view()->scene();
+        shown = preview->shownPage();
         hint = preview->hint()->isVisible() ? preview->hint()->text() : QString();
         preview->close();
     });
     QTest::keyClick(m_window->graphicsView->viewport(), Qt::Key_F5, modifiers);
     // Page 0 is not in the project: the preview starts on its first page.
-    QCOMPARE(shown, m_window->workspace()->pages.value(page)->scene);
+    QCOMPARE(shown, page);
     QVERIFY2(hint.contains(QLatin1String("Press a touch area")), qPrintable(hint));
     QVERIFY2(hint.contains(QLatin1String("Esc")), qPrintable(hint));
 }

@@ -7,8 +7,9 @@
 #include "drawscene.h"
 #include "drawtool.h"
 #include "graphicsitemgroup.h"
+#include "graphicspolygonitem.h"
 #include "pagescene.h"
-#include "projectinfo.h"
+#include "previewsession.h"
 #include "touchareas.h"
 #include "touchfixtures.h"
 #include "touchresources.h"
@@ -44,14 +45,19 @@ QList<QCommandLinkButton *> recordButtons(const DlgProRecord &dialog)
     return dialog.findChildren<QCommandLinkButton *>();
 }
 
-QColor pixelOf(PageScene *scene, const QPoint &at)
+QImage sceneImage(QGraphicsScene *scene)
 {
     QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
     painter.end();
-    return image.pixelColor(at);
+    return image;
+}
+
+QColor pixelOf(QGraphicsScene *scene, const QPoint &at)
+{
+    return sceneImage(scene).pixelColor(at);
 }
 
 } // namespace
@@ -89,16 +95,23 @@ private slots:
     void newProjectTakesFolderAsGiven_data();
     void newProjectTakesFolderAsGiven();
 
-    void previewStartFixesAreas();
+    void previewStartLeavesEditorAlone();
     void previewStartPage_data();
     void previewStartPage();
     void previewJumpsOnRelease_data();
     void previewJumpsOnRelease();
+    void previewPress_data();
+    void previewPress();
+    void previewPressedLook_data();
+    void previewPressedLook();
     void previewPressedLookWhileHeld();
     void previewPressedLookThenJump();
+    void previewShowsOtherShapesAsEdited();
     void previewMissingPagesChangeNothing();
-    void previewEndRestoresAreas_data();
-    void previewEndRestoresAreas();
+    void previewOfNoPages();
+    void previewEndLeavesAreasAsTheyWere_data();
+    void previewEndLeavesAreasAsTheyWere();
+    void previewOutlivesPages();
     void previewDrawsNoArea();
     void runPreviewFollowsJumps();
 
@@ -504,26 +517,31 @@ void TestTouchDialogs::newProjectTakesFolderAsGiven()
 
 // --- preview -------------------------------------------------------------------------------
 
-void TestTouchDialogs::previewStartFixesAreas()
+void TestTouchDialogs::previewStartLeavesEditorAlone()
 {
     makePages({ 0, 3 });
     GraphicsRectItem *area = addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(10, 10), 3);
     GraphicsRectItem *other = addArea(m_pages[3]->scene, QPointF(2, 2), QSizeF(10, 10));
     area->setSelected(true);
+    m_pages[0]->scene->setMode(rectangle);
 
     DlgPreview dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("预览"));
     QCOMPARE(dialog.size(), QSize(1000, 600));
     dialog.start(m_pages, 0);
-    QCOMPARE(dialog.view()->scene(), m_pages[0]->scene);
+    QCOMPARE(dialog.shownPage(), 0);
+    QVERIFY(dialog.view()->scene());
+    QCOMPARE(dialog.view()->scene()->sceneRect(), QRectF(0, 0, 48, 32));
+    for (PicMsg *page : qAsConst(m_pages))
+        QVERIFY(dialog.view()->scene() != page->scene);
+    // The editor's pages stay as they are: areas movable, the selection and the tool kept.
     for (GraphicsRectItem *item : { area, other }) {
-        QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
-        QVERIFY(!(item->flags() & QGraphicsItem::ItemIsSelectable));
-        QVERIFY(!item->isSelected());
+        QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
     }
-    ProjectInfo *info = ProjectInfo::instance();
-    QVERIFY(info->previewRunning());
-    QCOMPARE(info->pages, m_pages);
+    QVERIFY(area->isSelected());
+    QCOMPARE(m_pages[0]->scene->mode(), rectangle);
+    QVERIFY(!dialog.session()->pressed());
     dialog.close();
 }
 
@@ -545,7 +563,8 @@ void TestTouchDialogs::previewStartPage()
 
     DlgPreview dialog;
     dialog.start(m_pages, start);
-    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
+    QCOMPARE(dialog.shownPage(), shown);
+    QCOMPARE(dialog.view()->scene(), dialog.session()->scene(shown));
     QCOMPARE(m_pages.keys(), (QList<int> { 0, 3, 5 }));
     dialog.close();
 }
@@ -570,26 +589,184 @@ void TestTouchDialogs::previewJumpsOnRelease()
 
     DlgPreview dialog;
     dialog.start(m_pages, 0);
-    connect(ProjectInfo::instance(), &ProjectInfo::jumpToPage, &dialog, &DlgPreview::jumpToPage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget *viewport = dialog.view()->viewport();
+    QGraphicsScene *first = dialog.view()->scene();
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(10, 10));
-    QCOMPARE(dialog.view()->scene(), head);
+    QCOMPARE(dialog.shownPage(), 0);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(releasedAt));
-    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
+    QCOMPARE(dialog.shownPage(), shown);
+    QCOMPARE(dialog.view()->scene(), dialog.session()->scene(shown));
     // A press elsewhere afterwards does not make up for the jump.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(40, 28));
-    QCOMPARE(dialog.view()->scene(), m_pages[shown]->scene);
-    // The press drew no area and left no grab behind on the page it came from.
-    QCOMPARE(m_pages[3]->scene->selectedItems().size(), 0);
-    QVERIFY(!head->mouseGrabberItem());
+    QCOMPARE(dialog.shownPage(), shown);
+    // The press left no grab behind on the page it came from, and the editor's pages saw
+    // nothing of it.
+    QVERIFY(!first->mouseGrabberItem());
     QCOMPARE(topLevelShapes(head).size(), 1);
     QVERIFY(topLevelShapes(m_pages[3]->scene).isEmpty());
+    QVERIFY(head->selectedItems().isEmpty());
 
     dialog.close();
     QCOMPARE(head->mode(), rectangle);
+}
+
+void TestTouchDialogs::previewPress_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("picNum");
+    QTest::addColumn<int>("pressedPage");
+    QTest::addColumn<int>("jump"); // -1: none asked for
+    QTest::addColumn<bool>("pressed");
+
+    QTest::newRow("jump and pressed look") << "rect" << 3 << 5 << 3 << true;
+    QTest::newRow("no jump") << "rect" << -1 << 5 << -1 << true;
+    QTest::newRow("no pressed look") << "rect" << 3 << -1 << 3 << false;
+    QTest::newRow("page 0 is a page") << "rect" << 0 << 0 << 0 << true;
+    QTest::newRow("neither") << "rect" << -1 << -1 << -1 << false;
+    QTest::newRow("rounded") << "round" << 3 << 5 << 3 << true;
+    QTest::newRow("ellipse") << "ellipse" << 3 << 5 << 3 << true;
+    // A press on a polygon or on a grouped area goes to what lies beneath: nothing here.
+    QTest::newRow("polygon") << "polygon" << 3 << 5 << -1 << false;
+    QTest::newRow("grouped") << "grouped" << 3 << 5 << -1 << false;
+}
+
+// What a press on each kind of shape does, with the same fields: the page it asks for when
+// let go on it, and whether the areas show their pressed look while it is held.
+void TestTouchDialogs::previewPress()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, picNum);
+    QFETCH(int, pressedPage);
+    QFETCH(int, jump);
+    QFETCH(bool, pressed);
+    makePages({ 0 });
+    PageScene *head = m_pages[0]->scene;
+    QGraphicsItem *shape = nullptr;
+    if (kind == QLatin1String("ellipse")) {
+        shape = touchShapes().ellipse(QRect(10, 6, 20, 16), false);
+    } else if (kind == QLatin1String("polygon")) {
+        GraphicsPolygonItem *polygon = touchShapes().polygon();
+        polygon->setPoints(QPolygonF(
+            QVector<QPointF> { QPointF(10, 6), QPointF(30, 6), QPointF(30, 22), QPointF(10, 22) }));
+        shape = polygon;
+    } else {
+        shape = touchShapes().rect(QRect(10, 6, 20, 16), kind == QLatin1String("round"));
+    }
+    head->addItem(shape);
+    touchFields(shape)->picNum = picNum;
+    touchFields(shape)->pressedPage = pressedPage;
+    if (kind == QLatin1String("grouped"))
+        head->createGroup({ shape, addArea(head, QPointF(36, 2), QSizeF(4, 4)) });
+
+    DlgPreview dialog;
+    dialog.start(m_pages, 0);
+    QSignalSpy jumps(dialog.session(), &PreviewSession::jumpRequested);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *viewport = dialog.view()->viewport();
+    const QPoint at = dialog.view()->mapFromScene(20, 14);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(dialog.session()->pressed(), pressed);
+    // As on the module, the area jumps when the press ends on it.
+    QCOMPARE(jumps.count(), 0);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(!dialog.session()->pressed());
+    QCOMPARE(jumps.count(), jump < 0 ? 0 : 1);
+    if (jump >= 0)
+        QCOMPARE(jumps.at(0).at(0).toInt(), jump);
+
+    // A press beside the shape does nothing; nor does any other button on it.
+    jumps.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(44, 28));
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QVERIFY(!dialog.session()->pressed());
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QCOMPARE(jumps.count(), 0);
+    dialog.close();
+}
+
+void TestTouchDialogs::previewPressedLook_data()
+{
+    QTest::addColumn<int>("pressedPage");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("look"); // "picture" or "nothing"
+
+    QTest::newRow("not pressed") << 5 << 40.0 << false << "nothing";
+    QTest::newRow("pressed") << 5 << 40.0 << true << "picture";
+    QTest::newRow("pressed, page 0") << 0 << 40.0 << true << "picture";
+    QTest::newRow("pressed, no pressed look") << -1 << 40.0 << true << "nothing";
+    QTest::newRow("pressed, missing page") << 9 << 40.0 << true << "nothing";
+    // Width 40.5: the piece is 41 pixels wide, halves rounding up.
+    QTest::newRow("pressed, half width rounds up") << 5 << 40.5 << true << "picture";
+}
+
+// While any area with a pressed look is held, every such area on the page shows the same
+// region of its pressed-look page; else the areas show nothing at all.
+void TestTouchDialogs::previewPressedLook()
+{
+    QFETCH(int, pressedPage);
+    QFETCH(double, width);
+    QFETCH(bool, held);
+    QFETCH(QString, look);
+
+    // Every pixel of the pressed-look pages is different, so a misplaced piece shows.
+    QImage picture(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 200));
+    }
+    for (int number : { 0, 5 }) {
+        const QString path = m_dir->filePath(QStringLiteral("%1.png").arg(number));
+        if (number == 0 && pressedPage != 0)
+            writePicture(path, QSize(300, 300));
+        else
+            QVERIFY(picture.save(path));
+        m_pages.insert(number, new PicMsg(number, QFileInfo(path), new PageScene(QFileInfo(path))));
+    }
+    PageScene *head = m_pages[0]->scene;
+    GraphicsRectItem *area = addArea(head, QPointF(50, 60), QSizeF(width, 30), -1, pressedPage);
+    area->setSelected(true); // as the editor left it
+    addArea(head, QPointF(200, 200), QSizeF(10, 10), -1, 5); // the area held
+
+    DlgPreview dialog;
+    dialog.start(m_pages, 0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *viewport = dialog.view()->viewport();
+    if (held)
+        QTest::mousePress(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(205, 205));
+    const QImage shown = dialog.view()->grab().toImage();
+    const auto pixel = [&](int x, int y) {
+        return shown.pixelColor(dialog.view()->mapFromScene(x, y) + viewport->pos());
+    };
+    const auto page = [&](int x, int y) {
+        return pressedPage == 0 ? QColor(picture.pixel(x, y)) : kPageColour;
+    };
+
+    if (look == QLatin1String("picture")) {
+        for (const QPoint &p : { QPoint(50, 60), QPoint(51, 61), QPoint(70, 75), QPoint(89, 89) })
+            QCOMPARE(pixel(p.x(), p.y()), QColor(picture.pixel(p)));
+        if (width != 40.0)
+            QCOMPARE(pixel(90, 70), QColor(picture.pixel(90, 70)));
+        else
+            QCOMPARE(pixel(90, 70), page(90, 70));
+        // Nothing else: no cross, no outline, no selection.
+        QCOMPARE(pixel(45, 60), page(45, 60));
+        QCOMPARE(pixel(50, 55), page(50, 55));
+        QCOMPARE(pixel(70, 91), page(70, 91));
+    } else {
+        for (const QPoint &p : { QPoint(45, 60), QPoint(50, 55), QPoint(50, 60), QPoint(70, 75),
+                 QPoint(66, 75), QPoint(89, 89) })
+            QCOMPARE(pixel(p.x(), p.y()), page(p.x(), p.y()));
+    }
+    if (held)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(205, 205));
+    dialog.close();
 }
 
 void TestTouchDialogs::previewPressedLookWhileHeld()
@@ -597,7 +774,7 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
     makePages({ 0, 5 }, 5);
     PageScene *head = m_pages[0]->scene;
     addArea(head, QPointF(4, 4), QSizeF(12, 12), -1, 5);
-    // Another area with an animation shows it too; one with a missing page stays invisible.
+    // Another area with a pressed look shows it too; one with a missing page stays invisible.
     addArea(head, QPointF(30, 4), QSizeF(8, 8), -1, 5);
     addArea(head, QPointF(30, 20), QSizeF(8, 8), -1, 9);
 
@@ -606,20 +783,24 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget *viewport = dialog.view()->viewport();
+    QGraphicsScene *shown = dialog.view()->scene();
     const QPoint at = dialog.view()->mapFromScene(10, 10);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QVERIFY(ProjectInfo::instance()->animationPressed());
-    QCOMPARE(dialog.view()->scene(), head);
-    QCOMPARE(pixelOf(head, QPoint(10, 10)), kAnimationColour);
-    QCOMPARE(pixelOf(head, QPoint(33, 7)), kAnimationColour);
-    QCOMPARE(pixelOf(head, QPoint(33, 23)), kPageColour);
-    QCOMPARE(pixelOf(head, QPoint(2, 2)), kPageColour);
+    QVERIFY(dialog.session()->pressed());
+    QCOMPARE(dialog.shownPage(), 0);
+    QCOMPARE(pixelOf(shown, QPoint(10, 10)), kAnimationColour);
+    QCOMPARE(pixelOf(shown, QPoint(33, 7)), kAnimationColour);
+    QCOMPARE(pixelOf(shown, QPoint(33, 23)), kPageColour);
+    QCOMPARE(pixelOf(shown, QPoint(2, 2)), kPageColour);
+    // The editor's page shows its areas as ever.
+    QVERIFY(pixelOf(head, QPoint(10, 10)) != kAnimationColour);
     QCOMPARE(m_pages.keys(), (QList<int> { 0, 5 }));
 
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QVERIFY(!ProjectInfo::instance()->animationPressed());
-    QCOMPARE(pixelOf(head, QPoint(10, 10)), kPageColour);
+    // Let go anywhere, the look goes.
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(44, 28));
+    QVERIFY(!dialog.session()->pressed());
+    QCOMPARE(pixelOf(shown, QPoint(10, 10)), kPageColour);
     dialog.close();
 }
 
@@ -635,19 +816,38 @@ void TestTouchDialogs::previewPressedLookThenJump()
 
     DlgPreview dialog;
     dialog.start(m_pages, 0);
-    connect(ProjectInfo::instance(), &ProjectInfo::jumpToPage, &dialog, &DlgPreview::jumpToPage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget *viewport = dialog.view()->viewport();
     const QPoint at = dialog.view()->mapFromScene(10, 10);
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QCOMPARE(dialog.view()->scene(), head);
-    QCOMPARE(pixelOf(head, QPoint(10, 10)), kAnimationColour);
+    QCOMPARE(dialog.shownPage(), 0);
+    QCOMPARE(pixelOf(dialog.view()->scene(), QPoint(10, 10)), kAnimationColour);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QCOMPARE(dialog.view()->scene(), target);
-    QVERIFY(!ProjectInfo::instance()->animationPressed());
-    QCOMPARE(pixelOf(target, QPoint(25, 15)), kPageColour);
+    QCOMPARE(dialog.shownPage(), 3);
+    QVERIFY(!dialog.session()->pressed());
+    QCOMPARE(pixelOf(dialog.view()->scene(), QPoint(25, 15)), kPageColour);
+    dialog.close();
+}
+
+// Shapes that are not touch areas show in the preview as in the editor, unselected.
+void TestTouchDialogs::previewShowsOtherShapesAsEdited()
+{
+    makePages({ 0 });
+    PageScene *head = m_pages[0]->scene;
+    QGraphicsItem *ellipse = touchShapes().ellipse(QRect(4, 4, 20, 14), false);
+    head->addItem(ellipse);
+    ellipse->setRotation(30);
+    GraphicsPolygonItem *line = touchShapes().line();
+    line->setPoints(QPolygonF(QVector<QPointF> { QPointF(2, 28), QPointF(44, 20) }));
+    head->addItem(line);
+    const QImage edited = sceneImage(head);
+    ellipse->setSelected(true);
+
+    DlgPreview dialog;
+    dialog.start(m_pages, 0);
+    QCOMPARE(sceneImage(dialog.view()->scene()), edited);
     dialog.close();
 }
 
@@ -656,17 +856,29 @@ void TestTouchDialogs::previewMissingPagesChangeNothing()
     makePages({ 0, 3 });
     DlgPreview dialog;
     dialog.start(m_pages, 3);
-    connect(ProjectInfo::instance(), &ProjectInfo::jumpToPage, &dialog, &DlgPreview::jumpToPage);
-    ProjectInfo::instance()->requestJump(42);
-    QCOMPARE(dialog.view()->scene(), m_pages[3]->scene);
-    ProjectInfo::instance()->requestJump(0);
-    QCOMPARE(dialog.view()->scene(), m_pages[0]->scene);
+    dialog.jumpToPage(42);
+    QCOMPARE(dialog.shownPage(), 3);
+    QCOMPARE(dialog.view()->scene(), dialog.session()->scene(3));
+    QVERIFY(!dialog.session()->scene(42));
+    dialog.jumpToPage(0);
+    QCOMPARE(dialog.shownPage(), 0);
+    QCOMPARE(dialog.view()->scene(), dialog.session()->scene(0));
     QCOMPARE(m_pages.keys(), (QList<int> { 0, 3 }));
-    QCOMPARE(ProjectInfo::instance()->pages.keys(), (QList<int> { 0, 3 }));
     dialog.close();
 }
 
-void TestTouchDialogs::previewEndRestoresAreas_data()
+void TestTouchDialogs::previewOfNoPages()
+{
+    DlgPreview dialog;
+    dialog.start(m_pages, 0);
+    QCOMPARE(dialog.shownPage(), -1);
+    QVERIFY(!dialog.view()->scene());
+    dialog.jumpToPage(0);
+    QVERIFY(!dialog.view()->scene());
+    QVERIFY(m_pages.isEmpty());
+}
+
+void TestTouchDialogs::previewEndLeavesAreasAsTheyWere_data()
 {
     QTest::addColumn<QString>("how");
 
@@ -676,7 +888,7 @@ void TestTouchDialogs::previewEndRestoresAreas_data()
     QTest::newRow("destroyed") << "destroyed";
 }
 
-void TestTouchDialogs::previewEndRestoresAreas()
+void TestTouchDialogs::previewEndLeavesAreasAsTheyWere()
 {
     QFETCH(QString, how);
     makePages({ 0, 3 });
@@ -694,19 +906,37 @@ void TestTouchDialogs::previewEndRestoresAreas()
         QTest::keyClick(dialog, Qt::Key_Escape);
     else if (how != QLatin1String("destroyed"))
         dialog->close();
-    if (how != QLatin1String("destroyed"))
-        QVERIFY(!ProjectInfo::instance()->previewRunning());
+    QVERIFY(!dialog->isVisible());
     delete dialog;
 
-    ProjectInfo *info = ProjectInfo::instance();
-    QVERIFY(!info->previewRunning());
-    QVERIFY(!info->animationPressed());
-    QVERIFY(info->pages.isEmpty());
     for (QGraphicsItem *item : QList<QGraphicsItem *> { area, group }) {
         QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
         QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
     }
     QCOMPARE(member->flags(), memberFlags);
+}
+
+// The preview holds what it shows: the pages may go while it runs.
+void TestTouchDialogs::previewOutlivesPages()
+{
+    makePages({ 0, 3, 5 }, 5);
+    addArea(m_pages[0]->scene, QPointF(4, 4), QSizeF(12, 12), 3);
+    addArea(m_pages[3]->scene, QPointF(4, 4), QSizeF(12, 12), -1, 5);
+
+    DlgPreview dialog;
+    dialog.start(m_pages, 0);
+    deletePages(&m_pages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *viewport = dialog.view()->viewport();
+    const QPoint at = dialog.view()->mapFromScene(10, 10);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(dialog.shownPage(), 3);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(pixelOf(dialog.view()->scene(), QPoint(10, 10)), kAnimationColour);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    dialog.close();
 }
 
 void TestTouchDialogs::previewDrawsNoArea()
@@ -719,7 +949,8 @@ void TestTouchDialogs::previewDrawsNoArea()
 
     DlgPreview dialog;
     dialog.start(m_pages, 0);
-    QCOMPARE(pixelOf(head, QPoint(4, 10)), kPageColour);
+    QCOMPARE(pixelOf(dialog.view()->scene(), QPoint(4, 10)), kPageColour);
+    QCOMPARE(pixelOf(head, QPoint(4, 10)), edited);
     dialog.close();
     QCOMPARE(pixelOf(head, QPoint(4, 10)), edited);
 }
@@ -727,24 +958,19 @@ void TestTouchDialogs::previewDrawsNoArea()
 void TestTouchDialogs::runPreviewFollowsJumps()
 {
     makePages({ 0, 3 });
-    GraphicsRectItem *area = addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(10, 10), 3);
-    QGraphicsScene *shownDuring = nullptr;
-    bool runningDuring = false;
+    addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(10, 10), 3);
+    int shownDuring = -1;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<DlgPreview *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        runningDuring = ProjectInfo::instance()->previewRunning();
-        ProjectInfo::instance()->requestJump(3);
-        shownDuring = dialog->view()->scene();
+        QTest::mouseClick(
+            dialog->view()->viewport(), Qt::LeftButton, {}, dialog->view()->mapFromScene(6, 6));
+        shownDuring = dialog->shownPage();
         dialog->close();
     });
     runPreview(nullptr, m_pages, 0);
-    QVERIFY(shownDuring);
-    QVERIFY(runningDuring);
-    QCOMPARE(shownDuring, m_pages[3]->scene);
-    QVERIFY(!ProjectInfo::instance()->previewRunning());
-    QVERIFY(area->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(shownDuring, 3);
 }
 
 QTEST_MAIN(TestTouchDialogs)

@@ -5,7 +5,7 @@
 #include "drawscene.h"
 #include "drawtool.h"
 #include "pagescene.h"
-#include "projectinfo.h"
+#include "previewpages.h"
 #include "touchfixtures.h"
 #include "usersettings.h"
 
@@ -36,7 +36,7 @@ private slots:
     void hugePictureRefused();
     void deleteKeepsPictures();
     void closeEmptiesProject();
-    void previewStateOfTheProject();
+    void previewPagesOfTheProject();
 
 private:
     void add(const QStringList &names);
@@ -344,27 +344,44 @@ void TestTouchPages::closeEmptiesProject()
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
-void TestTouchPages::previewStateOfTheProject()
+// What the preview takes of the pages: plain values that outlive them.
+void TestTouchPages::previewPagesOfTheProject()
 {
-    ProjectInfo *info = ProjectInfo::instance();
-    QCOMPARE(PreviewState::current(), static_cast<PreviewState *>(info));
-    QVERIFY(!info->previewRunning());
-    QVERIFY(!info->animationPressed());
+    add({ QStringLiteral("1.png"), QStringLiteral("2.png") });
+    PageScene *scene = m_ws->pages.value(1)->scene;
+    GraphicsRectItem *area = addArea(scene, QPointF(10.5, 4.25), QSizeF(20.5, 8), 2, 5);
+    area->setSelected(true); // its handles show
+    GraphicsRectItem *member = addArea(scene, QPointF(1, 20), QSizeF(4, 4));
+    GraphicsRectItem *partner = addArea(scene, QPointF(8, 20), QSizeF(4, 4));
+    scene->createGroup({ member, partner });
 
-    add({ QStringLiteral("1.png") });
-    info->pages = m_ws->pages;
-    QCOMPARE(info->pagePicture(1).size(), QSize(48, 32));
-    QVERIFY(info->pagePicture(5).isNull());
-    QVERIFY(!info->pages.contains(5));
-
-    QSignalSpy jumps(info, &ProjectInfo::jumpToPage);
-    info->requestJump(3);
-    QCOMPARE(jumps.count(), 1);
-    QCOMPARE(jumps.at(0).at(0).toInt(), 3);
-
-    // Closing the project leaves the preview no page to reach.
+    const PreviewPages pages = previewPages(m_ws->pages);
     m_ws->closePro();
-    QVERIFY(info->pages.isEmpty());
+    QVERIFY(m_ws->pages.isEmpty());
+
+    QCOMPARE(int(pages.size()), 2);
+    QVERIFY(!pages.count(5));
+    const PreviewPage &page = pages.at(1);
+    QCOMPARE(page.picture, m_project + QStringLiteral("/images/1.png"));
+    QCOMPARE(page.size, QSize(48, 32));
+    QVector<const PreviewShape *> areas;
+    for (const PreviewShape &shape : page.shapes) {
+        if (shape.isTouchArea)
+            areas.append(&shape);
+    }
+    QCOMPARE(areas.size(), 3);
+    const PreviewShape &first = *areas.at(0);
+    QCOMPARE(first.jump, 2);
+    QCOMPARE(first.pressedPage, 5);
+    QVERIFY(first.takesPress);
+    QCOMPARE(first.pressedCut, QRect(10, 4, 21, 8));
+    QCOMPARE(first.toPage.map(QPointF(0, 0)), QPointF(10.5, 4.25));
+    QVERIFY(first.releaseArea.contains(QPointF(30.5, 12)));
+    // A press on a grouped area goes to the group, which lets it through.
+    QVERIFY(!areas.at(1)->takesPress);
+    QVERIFY(!areas.at(2)->takesPress);
+    QCOMPARE(areas.at(2)->toPage.map(QPointF(0, 0)), QPointF(8, 20));
+    QCOMPARE(pages.at(2).shapes.size(), page.shapes.size() - 3);
 }
 
 QTEST_MAIN(TestTouchPages)

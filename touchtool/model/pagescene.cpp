@@ -1,7 +1,6 @@
 #include "pagescene.h"
 
 #include "picturelimit.h"
-#include "previewstate.h"
 #include "toucharea.h"
 
 #include <QFileInfo>
@@ -32,16 +31,6 @@ PageScene::PageScene(const QFileInfo &picture, QObject *parent)
     setSceneRect(0, 0, m_pageSize.width(), m_pageSize.height());
     // The select tool keeps dragged areas on the page.
     setToolBounds(m_pageSize);
-}
-
-void PageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    // A touch area shows its pressed look only while the button is held; the area pressed
-    // jumps once the look is gone.
-    if (PreviewState *state = PreviewState::current())
-        state->setAnimationPressed(false);
-    update();
-    DrawScene::mouseReleaseEvent(event);
 }
 
 void PageScene::drawBackground(QPainter *painter, const QRectF &rect)

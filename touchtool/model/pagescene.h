@@ -29,7 +29,6 @@ public:
     QString file; // the page picture, painted as the background
 
 protected:
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:

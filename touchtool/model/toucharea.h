@@ -32,14 +32,6 @@ const ShapeFactory &touchShapes();
 TouchFields *touchFields(QGraphicsItem *item);
 const TouchFields *touchFields(const QGraphicsItem *item);
 
-// During the preview a press on a box area shows its pressed look and readies its jump; it
-// is never handed on, so that the area neither moves nor takes Qt's click selection.
-void pressArea(QGraphicsItem *area, const TouchFields &fields);
-// During the preview the end of a press on a box area, at `scenePos`: the area jumps to its
-// page when the press ends on it, as the module does when the finger lifts. Returns whether
-// the preview took the release.
-bool releaseArea(const QPointF &scenePos);
-
 // A framework shape with the touch fields. Boxes (rectangles, ellipses) take the press.
 template <typename Shape> class TouchShape : public Shape, public TouchFields
 {
@@ -76,30 +68,20 @@ public:
     }
 
 protected:
+    // A press on a box area is never handed on, so that the area neither moves nor takes
+    // Qt's click selection: the select tool selects it.
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override
     {
         if constexpr (std::is_base_of_v<GraphicsRectItem, Shape>)
-            pressArea(this, *this);
+            event->accept();
         else
             Shape::mousePressEvent(event);
     }
-
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
-    {
-        if constexpr (std::is_base_of_v<GraphicsRectItem, Shape>) {
-            if (releaseArea(event->scenePos()))
-                return;
-        }
-        Shape::mouseReleaseEvent(event);
-    }
 };
 
-// A touch area as the tool draws it: a rectangle that shows, while pressed in the
-// preview, the same region of its pressed-look page.
+// A touch area as the tool draws it: a rectangle.
 class TouchArea : public TouchShape<GraphicsRectItem>
 {
 public:
     explicit TouchArea(const QRect &rect, bool isRound = false, QGraphicsItem *parent = nullptr);
-
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 };

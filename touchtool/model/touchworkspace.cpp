@@ -5,7 +5,6 @@
 #include "pagepicture.h"
 #include "pagescene.h"
 #include "picturenumber.h"
-#include "projectinfo.h"
 #include "picturepath.h"
 #include "prompt.h"
 #include "touchcheck.h"
@@ -17,18 +16,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The preview's copy of the pages must not outlive them.
-void forgetInPreview(const PicMsg *page)
-{
-    PageMap &shown = ProjectInfo::instance()->pages;
-    for (auto it = shown.begin(); it != shown.end();) {
-        if (it.value() == page)
-            it = shown.erase(it);
-        else
-            ++it;
-    }
-}
 
 QMap<int, QSize> pageSizesOf(const PageMap &pages, const QList<int> &numbers)
 {
@@ -53,8 +40,6 @@ QString TouchWorkspace::writtenText(const QString &done, const QString &file)
 TouchWorkspace::TouchWorkspace(QObject *parent)
     : QObject(parent)
 {
-    // The touch areas consult the preview state from their first paint on.
-    ProjectInfo::instance();
     qRegisterMetaType<PageScene *>();
 }
 
@@ -63,8 +48,6 @@ TouchWorkspace::~TouchWorkspace()
     // Whoever follows the histories may be gone already; the pages' histories go now.
     m_undoGroup.disconnect();
     blockSignals(true);
-    for (const PicMsg *page : qAsConst(pages))
-        forgetInPreview(page);
     deletePages(&pages);
 }
 
@@ -238,7 +221,6 @@ void TouchWorkspace::dropPages(const QList<int> &numbers)
         // Out of the map first: its history reports as it goes, and the pages are asked.
         PicMsg *page = it.value();
         pages.erase(it);
-        forgetInPreview(page);
         delete page;
     }
 }
