@@ -50,7 +50,7 @@ PageMap makePages(int pageCount, bool withAreas)
     const QFileInfo picture = pagePicture();
     PageMap pages;
     for (int number = 0; number < pageCount; ++number) {
-        auto *scene = new PageScene(picture);
+        auto scene = std::make_unique<PageScene>(picture);
         for (int i = 0; withAreas && i < areasPerPage; ++i) {
             auto *area = new TouchArea(QRect((i % 20) * 40 + 1, (i / 20) * 48 + 1, 38, 46), false);
             touchFields(area)->picNum = (number + i) % pageCounts[2];
@@ -59,20 +59,11 @@ PageMap makePages(int pageCount, bool withAreas)
             scene->addItem(area);
             area->normalizeGeometry();
         }
-        pages.insert(number, new PicMsg(number, picture, scene));
+        pages.emplace(number, std::make_unique<PicMsg>(number, picture, std::move(scene)));
     }
     // Indexes the scenes: deleting unindexed ones takes quadratic time.
     QCoreApplication::processEvents();
     return pages;
-}
-
-// The first `count` pages of `pages`, still owned by `pages`.
-PageMap firstPages(const PageMap &pages, int count)
-{
-    PageMap first;
-    for (auto it = pages.constBegin(); it != pages.constEnd() && first.size() < count; ++it)
-        first.insert(it.key(), it.value());
-    return first;
 }
 
 int readFile(const PageMap &pages, const QString &path)
@@ -103,8 +94,8 @@ EmptyRead readIntoEmptyPages(int size)
         read.added = readFile(empty, filePath(areaCounts[size]));
         read.ms = std::min(read.ms, bench::elapsedMs(timer));
         read.written = hmiConfigBytes(empty);
+        // The pages go at the end of the round; their scenes are indexed first.
         QCoreApplication::processEvents();
-        deletePages(&empty);
     }
     return read;
 }
@@ -127,14 +118,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::dropDebug);
 
-    PageMap pages = makePages(pageCounts[2], true);
+    PageMap pages;
     QByteArray written;
     double writeMs[3];
     for (int size = 0; size < 3; ++size) {
-        const PageMap first = firstPages(pages, pageCounts[size]);
+        // Ends with the largest project, which the reads below use.
+        pages = makePages(pageCounts[size], true);
         writeMs[size] = bench::bestMilliseconds(repeats + 2, [&] {
             QString error;
-            written = hmiConfigBytes(first);
+            written = hmiConfigBytes(pages);
             writeWholeFile(filePath(areaCounts[size]), written, &error);
         });
     }
@@ -161,6 +153,5 @@ int main(int argc, char **argv)
     if (!same || read.added != areaCounts[2] || addedAgain != 0)
         std::fprintf(stderr, "touch_bench: the file read back differs from the one written\n");
     QCoreApplication::processEvents();
-    deletePages(&pages);
     return 0;
 }

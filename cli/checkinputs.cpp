@@ -81,13 +81,15 @@ Findings checkTouchProjectFile(const CheckInput &input, int start)
         return damage(input.name, problems);
     PageMap pages;
     const ProjectReadResult read = readProjectPages(
-        input.bytes, &pages, [](int, const QFileInfo &picture) { return new PageScene(picture); },
+        input.bytes, &pages,
+        [](int, const QFileInfo &picture) { return std::make_unique<PageScene>(picture); },
         QFileInfo(input.name).absolutePath());
     const Findings findings = read.damaged
         ? Findings { error(input.name, lineWhere(read.line, read.column), read.error) }
         : checkTouchProject(pages, input.name, start);
+    // Qt deletes a scene whose index was never built in quadratic time; the pages go with
+    // their scenes after this.
     QCoreApplication::processEvents();
-    deletePages(&pages);
     return findings;
 }
 

@@ -75,9 +75,9 @@ int readProject(
     if (const int status = loadTouchProject(command, file, bytes, &loaded); status >= 0)
         return status;
     input->records = hmiConfigRecords(loaded.pages);
-    for (const PicMsg *page : qAsConst(loaded.pages)) {
-        input->pages.append(page->number);
-        input->pictures.insert(page->number, page->scene->file);
+    for (const auto &[number, page] : loaded.pages) {
+        input->pages.append(number);
+        input->pictures.insert(number, page->scene->file);
     }
     return -1;
 }

@@ -65,9 +65,9 @@ int readTouchFile(const QString &command, const QString &file, const QByteArray 
 
 LoadedPages::~LoadedPages()
 {
-    // Qt deletes a scene whose index was never built in quadratic time.
+    // Qt deletes a scene whose index was never built in quadratic time; the pages go with
+    // their scenes after this.
     QCoreApplication::processEvents();
-    deletePages(&pages);
 }
 
 int loadTouchProject(
@@ -80,7 +80,8 @@ int loadTouchProject(
         return ExitRefused;
     }
     const ProjectReadResult read = readProjectPages(
-        bytes, pages, [](int, const QFileInfo &picture) { return new PageScene(picture); },
+        bytes, pages,
+        [](int, const QFileInfo &picture) { return std::make_unique<PageScene>(picture); },
         QFileInfo(project).absolutePath());
     if (read.damaged)
         return refuseProject(command, project,
@@ -88,7 +89,7 @@ int loadTouchProject(
                 .arg(read.line)
                 .arg(read.column)
                 .arg(read.error));
-    if (pages->isEmpty())
+    if (pages->empty())
         return refuseProject(command, project, QStringLiteral("has no pages"));
     const TouchPageRefusal refusal = checkTouchPages(hmiConfigRecords(*pages));
     if (!refusal.ok()) {

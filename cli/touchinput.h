@@ -17,7 +17,7 @@ int readInputFile(const QString &command, const QString &file, QByteArray *bytes
 int readTouchFile(const QString &command, const QString &file, const QByteArray &bytes,
     QVector<TouchRecord> *records);
 
-// The pages of a project read by lumo, deleted with it.
+// The pages of a project read by lumo, which go with it.
 class LoadedPages
 {
 public:

@@ -78,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fields->picNum = pageNumber(&input, flags >> 4);
         fields->pressedPage = pageNumber(&input, flags >> 6);
         fields->command = input.takeShort();
-        if (!pages.contains(page))
-            pages.insert(page, new PicMsg(page, QFileInfo(), new PageScene(QFileInfo())));
-        pages.value(page)->scene->addItem(area);
+        std::unique_ptr<PicMsg> &held = pages[page];
+        if (!held)
+            held = std::make_unique<PicMsg>(
+                page, QFileInfo(), std::make_unique<PageScene>(QFileInfo()));
+        held->scene->addItem(area);
         ++areas;
     }
 
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 qPrintable(dump.error));
         expect(dump.lines.size() == records.size() + 3, "dump lines");
     }
+    // Qt deletes a scene whose index was never built in quadratic time.
     QCoreApplication::processEvents();
-    deletePages(&pages);
     return 0;
 }

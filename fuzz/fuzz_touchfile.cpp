@@ -24,14 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     PageMap pages;
     for (int number : { 0, 1, 2, 0x0101 })
-        pages.insert(number, new PicMsg(number, QFileInfo(), new PageScene(QFileInfo())));
+        pages.emplace(number,
+            std::make_unique<PicMsg>(
+                number, QFileInfo(), std::make_unique<PageScene>(QFileInfo())));
     const int added = addMissingAreas(pages, records);
     if (added > records.size())
         std::abort();
     const QByteArray again = hmiConfigBytes(pages);
     if (again.size() % touchRecordSize != 2 || !again.endsWith("\xFF\xFF"))
         std::abort();
+    // Qt deletes a scene whose index was never built in quadratic time.
     QCoreApplication::processEvents();
-    deletePages(&pages);
     return 0;
 }

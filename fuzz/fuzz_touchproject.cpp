@@ -23,19 +23,20 @@ namespace {
 ProjectReadResult read(const QByteArray &bytes, PageMap *pages)
 {
     return readProjectPages(
-        bytes, pages, [](int, const QFileInfo &) { return new PageScene(QFileInfo()); },
+        bytes, pages,
+        [](int, const QFileInfo &) { return std::make_unique<PageScene>(QFileInfo()); },
         QStringLiteral("/nonexistent"));
 }
 
 QStringList values(const PageMap &pages)
 {
     QStringList lines;
-    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+    for (const auto &[number, page] : pages) {
         lines.append(QStringLiteral("page %1 %2 %3")
-                         .arg(page.key())
-                         .arg(page.value()->number)
-                         .arg(page.value()->file.filePath()));
-        lines += shapeValues(page.value()->scene, [](const QGraphicsItem *item) {
+                         .arg(number)
+                         .arg(page->number)
+                         .arg(page->file.filePath()));
+        lines += shapeValues(page->scene.get(), [](const QGraphicsItem *item) {
             const TouchFields *fields = touchFields(item);
             return fields ? QStringLiteral("%1 %2 %3")
                                 .arg(fields->picNum)
@@ -67,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PageMap pages;
     const bool sound = !read(input, &pages).damaged && checkTouchDocument(input).isEmpty();
     // Shapes of any size and place are painted as a window would paint them.
-    if (!pages.isEmpty())
-        paint(pages.first()->scene);
+    if (!pages.empty())
+        paint(pages.begin()->second->scene.get());
     const QByteArray written = projectDocument(pages, QStringLiteral("/nonexistent"));
     PageMap again;
     const ProjectReadResult result = read(written, &again);
@@ -79,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || projectDocument(again, QStringLiteral("/nonexistent")) != written)
             std::abort();
     }
+    // Qt deletes a scene whose index was never built in quadratic time.
     QCoreApplication::processEvents();
-    deletePages(&pages);
-    deletePages(&again);
     return 0;
 }

@@ -160,9 +160,9 @@ void FlowDock::refresh()
     m_timer->stop();
     QVector<int> numbers;
     QMap<int, QString> files;
-    for (const PicMsg *page : qAsConst(m_ws->pages)) {
-        numbers.append(page->number);
-        files.insert(page->number, page->scene->file);
+    for (const auto &[number, page] : m_ws->pages) {
+        numbers.append(number);
+        files.insert(number, page->scene->file);
     }
     // No pages, no flow: not even the start page, which would show as missing.
     PageFlow flow = numbers.isEmpty()

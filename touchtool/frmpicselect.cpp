@@ -20,9 +20,10 @@ constexpr int kButtonSize = 100;
 
 FrmPicSelect::FrmPicSelect(const PageMap &pages, int who, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_pages(pages)
     , m_who(who)
 {
+    for (const auto &[number, page] : pages)
+        m_pictures.insert(number, page->file.absoluteFilePath());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("image select"));
     resize(592, 400);
@@ -61,22 +62,22 @@ void FrmPicSelect::showPic()
         delete item->widget();
         delete item;
     }
-    if (m_pages.isEmpty()) {
+    if (m_pictures.isEmpty()) {
         qCDebug(touchLog) << "null";
         return;
     }
     int n = 0;
-    for (PicMsg *page : qAsConst(m_pages)) {
+    for (auto it = m_pictures.constBegin(); it != m_pictures.constEnd(); ++it) {
         auto *button = new QToolButton(m_grid->parentWidget());
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setIconSize(QSize(kButtonSize, kButtonSize));
         // A small copy: the icon keeps its pixmap for as long as the form is open.
         button->setIcon(
-            pagePicture(page->file.absoluteFilePath())
+            pagePicture(it.value())
                 .scaled(kButtonSize, kButtonSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        button->setText(QString::number(page->number));
+        button->setText(QString::number(it.key()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const int number = page->number;
+        const int number = it.key();
         connect(button, &QToolButton::clicked, this, [this, number] { m_key = number; });
         m_grid->addWidget(button, n / kColumns, n % kColumns);
         ++n;

@@ -2,6 +2,8 @@
 
 #include "picmsg.h"
 
+#include <QMap>
+#include <QString>
 #include <QWidget>
 
 class QGridLayout;
@@ -13,6 +15,7 @@ class FrmPicSelect : public QWidget
     Q_OBJECT
 
 public:
+    // Offers the pages of `pages` as they are now.
     FrmPicSelect(const PageMap &pages, int who, QWidget *parent = nullptr);
 
 signals:
@@ -27,7 +30,7 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
-    PageMap m_pages;
+    QMap<int, QString> m_pictures; // page number -> picture
     int m_who = -1;
     int m_key = -1;
     QGridLayout *m_grid = nullptr;

@@ -118,8 +118,8 @@ MainWindow::~MainWindow()
     // The workspace is deleted with this window's children, when this window is no longer
     // whole: neither it nor its scenes may call this window's slots then.
     m_ws->disconnect(this);
-    for (const PicMsg *page : qAsConst(m_ws->pages))
-        page->scene->disconnect(this);
+    for (const auto &entry : m_ws->pages)
+        entry.second->scene->disconnect(this);
     // The frame is this window's parent; it goes once this window has left it.
     QWidget *frame = m_frame;
     setParent(nullptr);
@@ -329,7 +329,7 @@ void MainWindow::previewFromCurrent()
     qCDebug(touchLog).noquote() << "from current";
     const QTableWidgetItem *item = tableWidget->item(tableWidget->currentRow(), 0);
     const int page
-        = item ? item->text().toInt() : (m_ws->pages.isEmpty() ? 0 : m_ws->pages.firstKey());
+        = item ? item->text().toInt() : (m_ws->pages.empty() ? 0 : m_ws->pages.begin()->first);
     runPreview(this, m_ws->pages, page);
 }
 
@@ -488,9 +488,9 @@ void MainWindow::writeTable()
 {
     const QSignalBlocker blocker(tableWidget);
     tableWidget->clearContents();
-    tableWidget->setRowCount(m_ws->pages.size());
+    tableWidget->setRowCount(int(m_ws->pages.size()));
     int row = 0;
-    for (const PicMsg *page : qAsConst(m_ws->pages)) {
+    for (const auto &[number, page] : m_ws->pages) {
         tableWidget->setItem(row, 0, new QTableWidgetItem(QString::number(page->number)));
         tableWidget->setItem(row, 1, new QTableWidgetItem(page->file.fileName()));
         ++row;

@@ -41,13 +41,13 @@ GraphicsRectItem *addArea(PageScene *scene, const QRectF &box, int picNum, int p
 // Pages 7, 2 and 40 with areas of every kind the device file treats apart.
 void drawProject(TouchWorkspace *ws)
 {
-    PageScene *two = ws->pages.value(2)->scene;
+    PageScene *two = ws->pages.at(2)->scene.get();
     addArea(two, QRectF(10.7, 20.2, 30.9, 5.5), 4, 0, 0x1234);
     addArea(two, QRectF(-3.5, 100.25, 50, 20), 7, -1, -1, true);
     addArea(two, QRectF(0, 0, 0, 12), 1, 1, 1);
     GraphicsRectItem *low = addArea(two, QRectF(200, 10, 60.4, 60.6), 40, 2, 0xFFFF);
     low->setZValue(-1);
-    PageScene *seven = ws->pages.value(7)->scene;
+    PageScene *seven = ws->pages.at(7)->scene.get();
     GraphicsRectItem *a = addArea(seven, QRectF(1, 1, 10, 10), 2, -1, 10);
     GraphicsRectItem *b = addArea(seven, QRectF(20, 1, 10, 10), 2, -1, 11);
     seven->createGroup({ a, b });
@@ -149,7 +149,7 @@ void TestLumoHmi::sameBytesAsGenerate()
 void TestLumoHmi::workedExample()
 {
     makeProject({ 3 });
-    addArea(m_ws->pages.value(3)->scene, QRectF(10.7, 20.2, 30.9, 5.5), 4, 0, 0x1234);
+    addArea(m_ws->pages.at(3)->scene.get(), QRectF(10.7, 20.2, 30.9, 5.5), 4, 0, 0x1234);
     m_ws->save();
     const ProgramRun result = run({ "hmi", "project/LMprj.hmi", "--output", "HmiConfig.bin" });
     QCOMPARE(result.exitCode, 0);

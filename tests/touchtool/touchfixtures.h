@@ -7,6 +7,8 @@
 #include "scriptedprompt.h"
 #include "testfiles.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QImage>
 #include <QStringList>
@@ -35,13 +37,17 @@ inline GraphicsRectItem *addArea(PageScene *scene, const QPointF &pos, const QSi
     return area;
 }
 
+// Page `number` of `pages`, made for `picture` with a scene of its own.
+inline PicMsg *addPage(PageMap *pages, int number, const QFileInfo &picture)
+{
+    auto page = std::make_unique<PicMsg>(number, picture, std::make_unique<PageScene>(picture));
+    PicMsg *added = page.get();
+    (*pages)[number] = std::move(page);
+    return added;
+}
+
 // The answer to the list of warnings before generating: generate anyway.
 inline QVariant generateAnyway()
 {
     return QVariant::fromValue(FormScript([](QDialog *) { return true; }));
-}
-
-inline QList<int> pageNumbers(const PageMap &pages)
-{
-    return pages.keys();
 }

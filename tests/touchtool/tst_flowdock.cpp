@@ -56,7 +56,10 @@ private:
     QImage flowPicture() const;
     // Double-clicks the middle of page `number`'s box in the dock.
     void doubleClickPage(int number);
-    PageScene *scene(int number) const { return m_window->workspace()->pages.value(number)->scene; }
+    PageScene *scene(int number) const
+    {
+        return m_window->workspace()->pages.at(number)->scene.get();
+    }
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<ScriptedPrompt> m_prompt;

@@ -87,7 +87,7 @@ private slots:
     void unreadableFileWarns();
 
 private:
-    PageScene *page(int number) { return m_ws->pages.value(number)->scene; }
+    PageScene *page(int number) { return m_ws->pages.at(number)->scene.get(); }
     void addPages(const QList<int> &numbers);
     QString config() const { return m_project + QStringLiteral("/HmiConfig.bin"); }
     void writeConfig(const QByteArray &bytes);

@@ -141,7 +141,7 @@ void TestTouchDialogs::init()
 void TestTouchDialogs::cleanup()
 {
     QCoreApplication::processEvents();
-    deletePages(&m_pages);
+    m_pages.clear();
     m_prompt.reset();
 }
 
@@ -156,7 +156,7 @@ void TestTouchDialogs::makePages(const QList<int> &numbers, int animated)
         } else {
             writePicture(path);
         }
-        m_pages.insert(number, new PicMsg(number, QFileInfo(path), new PageScene(QFileInfo(path))));
+        addPage(&m_pages, number, QFileInfo(path));
     }
 }
 
@@ -371,7 +371,7 @@ void TestTouchDialogs::pictureGrid()
         shown.append(button->text().toInt());
     }
     QCOMPARE(rowSizes, rows);
-    QCOMPARE(shown, m_pages.keys());
+    QCOMPARE(shown, pageNumbers(m_pages));
     delete form;
 }
 
@@ -520,10 +520,10 @@ void TestTouchDialogs::newProjectTakesFolderAsGiven()
 void TestTouchDialogs::previewStartLeavesEditorAlone()
 {
     makePages({ 0, 3 });
-    GraphicsRectItem *area = addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(10, 10), 3);
-    GraphicsRectItem *other = addArea(m_pages[3]->scene, QPointF(2, 2), QSizeF(10, 10));
+    GraphicsRectItem *area = addArea(m_pages.at(0)->scene.get(), QPointF(2, 2), QSizeF(10, 10), 3);
+    GraphicsRectItem *other = addArea(m_pages.at(3)->scene.get(), QPointF(2, 2), QSizeF(10, 10));
     area->setSelected(true);
-    m_pages[0]->scene->setMode(rectangle);
+    m_pages.at(0)->scene->setMode(rectangle);
 
     DlgPreview dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("预览"));
@@ -532,15 +532,15 @@ void TestTouchDialogs::previewStartLeavesEditorAlone()
     QCOMPARE(dialog.shownPage(), 0);
     QVERIFY(dialog.view()->scene());
     QCOMPARE(dialog.view()->scene()->sceneRect(), QRectF(0, 0, 48, 32));
-    for (PicMsg *page : qAsConst(m_pages))
-        QVERIFY(dialog.view()->scene() != page->scene);
+    for (const auto &[number, page] : m_pages)
+        QVERIFY(dialog.view()->scene() != page->scene.get());
     // The editor's pages stay as they are: areas movable, the selection and the tool kept.
     for (GraphicsRectItem *item : { area, other }) {
         QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
         QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
     }
     QVERIFY(area->isSelected());
-    QCOMPARE(m_pages[0]->scene->mode(), rectangle);
+    QCOMPARE(m_pages.at(0)->scene->mode(), rectangle);
     QVERIFY(!dialog.session()->pressed());
     dialog.close();
 }
@@ -565,7 +565,7 @@ void TestTouchDialogs::previewStartPage()
     dialog.start(m_pages, start);
     QCOMPARE(dialog.shownPage(), shown);
     QCOMPARE(dialog.view()->scene(), dialog.session()->scene(shown));
-    QCOMPARE(m_pages.keys(), (QList<int> { 0, 3, 5 }));
+    QCOMPARE(pageNumbers(m_pages), (QList<int> { 0, 3, 5 }));
     dialog.close();
 }
 
@@ -583,7 +583,7 @@ void TestTouchDialogs::previewJumpsOnRelease()
     QFETCH(QPointF, releasedAt);
     QFETCH(int, shown);
     makePages({ 0, 3 });
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     addArea(head, QPointF(4, 4), QSizeF(12, 12), 3);
     head->setMode(rectangle); // left over from editing
 
@@ -606,7 +606,7 @@ void TestTouchDialogs::previewJumpsOnRelease()
     // nothing of it.
     QVERIFY(!first->mouseGrabberItem());
     QCOMPARE(topLevelShapes(head).size(), 1);
-    QVERIFY(topLevelShapes(m_pages[3]->scene).isEmpty());
+    QVERIFY(topLevelShapes(m_pages.at(3)->scene.get()).isEmpty());
     QVERIFY(head->selectedItems().isEmpty());
 
     dialog.close();
@@ -643,7 +643,7 @@ void TestTouchDialogs::previewPress()
     QFETCH(int, jump);
     QFETCH(bool, pressed);
     makePages({ 0 });
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     QGraphicsItem *shape = nullptr;
     if (kind == QLatin1String("ellipse")) {
         shape = touchShapes().ellipse(QRect(10, 6, 20, 16), false);
@@ -726,9 +726,9 @@ void TestTouchDialogs::previewPressedLook()
             writePicture(path, QSize(300, 300));
         else
             QVERIFY(picture.save(path));
-        m_pages.insert(number, new PicMsg(number, QFileInfo(path), new PageScene(QFileInfo(path))));
+        addPage(&m_pages, number, QFileInfo(path));
     }
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     GraphicsRectItem *area = addArea(head, QPointF(50, 60), QSizeF(width, 30), -1, pressedPage);
     area->setSelected(true); // as the editor left it
     addArea(head, QPointF(200, 200), QSizeF(10, 10), -1, 5); // the area held
@@ -772,7 +772,7 @@ void TestTouchDialogs::previewPressedLook()
 void TestTouchDialogs::previewPressedLookWhileHeld()
 {
     makePages({ 0, 5 }, 5);
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     addArea(head, QPointF(4, 4), QSizeF(12, 12), -1, 5);
     // Another area with a pressed look shows it too; one with a missing page stays invisible.
     addArea(head, QPointF(30, 4), QSizeF(8, 8), -1, 5);
@@ -795,7 +795,7 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
     QCOMPARE(pixelOf(shown, QPoint(2, 2)), kPageColour);
     // The editor's page shows its areas as ever.
     QVERIFY(pixelOf(head, QPoint(10, 10)) != kAnimationColour);
-    QCOMPARE(m_pages.keys(), (QList<int> { 0, 5 }));
+    QCOMPARE(pageNumbers(m_pages), (QList<int> { 0, 5 }));
 
     // Let go anywhere, the look goes.
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(44, 28));
@@ -809,9 +809,9 @@ void TestTouchDialogs::previewPressedLookWhileHeld()
 void TestTouchDialogs::previewPressedLookThenJump()
 {
     makePages({ 0, 3, 5 }, 5);
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     addArea(head, QPointF(4, 4), QSizeF(12, 12), 3, 5);
-    PageScene *target = m_pages[3]->scene;
+    PageScene *target = m_pages.at(3)->scene.get();
     addArea(target, QPointF(20, 10), QSizeF(10, 10), -1, 5);
 
     DlgPreview dialog;
@@ -835,7 +835,7 @@ void TestTouchDialogs::previewPressedLookThenJump()
 void TestTouchDialogs::previewShowsOtherShapesAsEdited()
 {
     makePages({ 0 });
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     QGraphicsItem *ellipse = touchShapes().ellipse(QRect(4, 4, 20, 14), false);
     head->addItem(ellipse);
     ellipse->setRotation(30);
@@ -863,7 +863,7 @@ void TestTouchDialogs::previewMissingPagesChangeNothing()
     dialog.jumpToPage(0);
     QCOMPARE(dialog.shownPage(), 0);
     QCOMPARE(dialog.view()->scene(), dialog.session()->scene(0));
-    QCOMPARE(m_pages.keys(), (QList<int> { 0, 3 }));
+    QCOMPARE(pageNumbers(m_pages), (QList<int> { 0, 3 }));
     dialog.close();
 }
 
@@ -875,7 +875,7 @@ void TestTouchDialogs::previewOfNoPages()
     QVERIFY(!dialog.view()->scene());
     dialog.jumpToPage(0);
     QVERIFY(!dialog.view()->scene());
-    QVERIFY(m_pages.isEmpty());
+    QVERIFY(m_pages.empty());
 }
 
 void TestTouchDialogs::previewEndLeavesAreasAsTheyWere_data()
@@ -892,10 +892,10 @@ void TestTouchDialogs::previewEndLeavesAreasAsTheyWere()
 {
     QFETCH(QString, how);
     makePages({ 0, 3 });
-    GraphicsRectItem *area = addArea(m_pages[3]->scene, QPointF(2, 2), QSizeF(10, 10));
-    GraphicsRectItem *member = addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(5, 5));
-    GraphicsRectItem *partner = addArea(m_pages[0]->scene, QPointF(20, 2), QSizeF(5, 5));
-    QGraphicsItemGroup *group = m_pages[0]->scene->createGroup({ member, partner });
+    GraphicsRectItem *area = addArea(m_pages.at(3)->scene.get(), QPointF(2, 2), QSizeF(10, 10));
+    GraphicsRectItem *member = addArea(m_pages.at(0)->scene.get(), QPointF(2, 2), QSizeF(5, 5));
+    GraphicsRectItem *partner = addArea(m_pages.at(0)->scene.get(), QPointF(20, 2), QSizeF(5, 5));
+    QGraphicsItemGroup *group = m_pages.at(0)->scene->createGroup({ member, partner });
     const QGraphicsItem::GraphicsItemFlags memberFlags = member->flags();
 
     auto *dialog = new DlgPreview;
@@ -920,12 +920,12 @@ void TestTouchDialogs::previewEndLeavesAreasAsTheyWere()
 void TestTouchDialogs::previewOutlivesPages()
 {
     makePages({ 0, 3, 5 }, 5);
-    addArea(m_pages[0]->scene, QPointF(4, 4), QSizeF(12, 12), 3);
-    addArea(m_pages[3]->scene, QPointF(4, 4), QSizeF(12, 12), -1, 5);
+    addArea(m_pages.at(0)->scene.get(), QPointF(4, 4), QSizeF(12, 12), 3);
+    addArea(m_pages.at(3)->scene.get(), QPointF(4, 4), QSizeF(12, 12), -1, 5);
 
     DlgPreview dialog;
     dialog.start(m_pages, 0);
-    deletePages(&m_pages);
+    m_pages.clear();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget *viewport = dialog.view()->viewport();
@@ -942,7 +942,7 @@ void TestTouchDialogs::previewOutlivesPages()
 void TestTouchDialogs::previewDrawsNoArea()
 {
     makePages({ 0 });
-    PageScene *head = m_pages[0]->scene;
+    PageScene *head = m_pages.at(0)->scene.get();
     addArea(head, QPointF(4, 4), QSizeF(12, 12), 3);
     const QColor edited = pixelOf(head, QPoint(4, 10));
     QVERIFY(edited != kPageColour); // the outline of the area
@@ -958,7 +958,7 @@ void TestTouchDialogs::previewDrawsNoArea()
 void TestTouchDialogs::runPreviewFollowsJumps()
 {
     makePages({ 0, 3 });
-    addArea(m_pages[0]->scene, QPointF(2, 2), QSizeF(10, 10), 3);
+    addArea(m_pages.at(0)->scene.get(), QPointF(2, 2), QSizeF(10, 10), 3);
     int shownDuring = -1;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<DlgPreview *>(QApplication::activeModalWidget());

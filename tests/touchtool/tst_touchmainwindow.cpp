@@ -162,7 +162,7 @@ void TestTouchMainWindow::addPicturesShowsPages()
     QCOMPARE(m_window->graphicsView->scene(), m_window->currentScene());
     m_window->tableWidget->selectRow(1);
     QCOMPARE(m_window->workspace()->currentPage, 2);
-    QCOMPARE(m_window->graphicsView->scene(), m_window->workspace()->pages.value(2)->scene);
+    QCOMPARE(m_window->graphicsView->scene(), m_window->workspace()->pages.at(2)->scene.get());
 }
 
 void TestTouchMainWindow::panelFollowsSelection()
@@ -457,8 +457,8 @@ void TestTouchMainWindow::generateRefusesPageNumbers()
     writePicture(picture, QSize(480, 272));
     m_prompt->answer(QStringList { picture });
     m_window->btnAddPic->click();
-    QVERIFY(m_window->workspace()->pages.contains(page));
-    addArea(m_window->workspace()->pages.value(page)->scene, QPointF(10, 20), QSizeF(30, 40),
+    QVERIFY(m_window->workspace()->pages.count(page));
+    addArea(m_window->workspace()->pages.at(page)->scene.get(), QPointF(10, 20), QSizeF(30, 40),
         picNum, catoonNum, 0x1F);
     const QString config = project + QStringLiteral("/HmiConfig.bin");
     const QByteArray earlier("written before");
@@ -498,7 +498,7 @@ void TestTouchMainWindow::generateListsWarningsFirst()
     writePicture(picture, QSize(480, 272));
     m_prompt->answer(QStringList { picture });
     m_window->btnAddPic->click();
-    PageScene *scene = m_window->workspace()->pages.value(0)->scene;
+    PageScene *scene = m_window->workspace()->pages.at(0)->scene.get();
     GraphicsRectItem *first = addArea(scene, QPointF(10, 20), QSizeF(30, 40), -1, -1, 0x1F);
     GraphicsRectItem *second = addArea(scene, QPointF(100, 20), QSizeF(30, 40), -1, -1, 0x1F);
     const QString config = project + QStringLiteral("/HmiConfig.bin");
@@ -558,9 +558,9 @@ void TestTouchMainWindow::damagedProjectOpensWithWarning()
 
     // The later canvas replaced the earlier one, as it always did.
     const PageMap &pages = m_window->workspace()->pages;
-    QCOMPARE(pages.keys(), QList<int>({ 1 }));
+    QCOMPARE(pageNumbers(pages), QList<int>({ 1 }));
     QList<QGraphicsItem *> areas;
-    for (QGraphicsItem *item : pages.value(1)->scene->items())
+    for (QGraphicsItem *item : pages.at(1)->scene->items())
         if (item->type() == ShapeType)
             areas.append(item);
     QCOMPARE(areas.size(), 1);

@@ -230,7 +230,7 @@ void TestTouchPages::unsavedPicturesGoWhenLetGo()
 void TestTouchPages::picturesCopiedIntoProject()
 {
     add({ QStringLiteral("3.png") });
-    const PicMsg *page = m_ws->pages.value(3);
+    const PicMsg *page = m_ws->pages.at(3).get();
     QVERIFY(page);
     QCOMPARE(page->number, 3);
     QCOMPARE(page->file.filePath(), m_project + QStringLiteral("/images/3.png"));
@@ -248,11 +248,11 @@ void TestTouchPages::takenNameStoredBeside()
     add({ QStringLiteral("4.png") });
     // The file already there stays the user's; the page's copy lies beside it, in the
     // project, so that the project moves with its pictures.
-    const PicMsg *page = m_ws->pages.value(4);
+    const PicMsg *page = m_ws->pages.at(4).get();
     QCOMPARE(page->file.filePath(), m_project + QStringLiteral("/images/4-2.png"));
     QCOMPARE(fileBytes(page->file.filePath()), fileBytes(source(QStringLiteral("4.png"))));
     QCOMPARE(fileBytes(users), usersBytes);
-    QCOMPARE(pageSize(page->scene), QSize(48, 32));
+    QCOMPARE(pageSize(page->scene.get()), QSize(48, 32));
     // Adding more does not copy a page stored in the project again.
     add({ QStringLiteral("5.png") });
     QCOMPARE(QDir(m_project + QStringLiteral("/images")).entryList(QDir::Files),
@@ -273,7 +273,7 @@ void TestTouchPages::cancelledDialogAddsNothing()
     QSignalSpy table(m_ws.data(), &TouchWorkspace::tableChanged);
     m_ws->on_btnAddPic_clicked();
     QCOMPARE(m_prompt->unanswered, 1);
-    QVERIFY(m_ws->pages.isEmpty());
+    QVERIFY(m_ws->pages.empty());
     QCOMPARE(table.count(), 0);
 }
 
@@ -291,10 +291,10 @@ void TestTouchPages::shownPageGivesPageSize()
     QCOMPARE(m_ws->currentPage, 9);
     QCOMPARE(m_ws->pageSize, QSize(480, 272));
     // The select tool keeps dragged areas on this page.
-    QCOMPARE(m_ws->pages.value(9)->scene->toolState().bounds, QSize(480, 272));
+    QCOMPARE(m_ws->pages.at(9)->scene->toolState().bounds, QSize(480, 272));
     m_ws->addScene(77);
     QCOMPARE(m_ws->currentPage, 9);
-    QVERIFY(!m_ws->pages.contains(77));
+    QVERIFY(!m_ws->pages.count(77));
 }
 
 // A page whose header claims 20000 x 20000 pixels would decode to 1.6 GB at every paint.
@@ -319,7 +319,7 @@ void TestTouchPages::hugePictureRefused()
 void TestTouchPages::deleteKeepsPictures()
 {
     add({ QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png") });
-    addArea(m_ws->pages.value(2)->scene, QPointF(1, 1), QSizeF(5, 5));
+    addArea(m_ws->pages.at(2)->scene.get(), QPointF(1, 1), QSizeF(5, 5));
     QSignalSpy dropping(m_ws.data(), &TouchWorkspace::pagesAboutToBeDropped);
     QSignalSpy shown(m_ws.data(), &TouchWorkspace::pageShown);
     QSignalSpy table(m_ws.data(), &TouchWorkspace::tableChanged);
@@ -340,7 +340,7 @@ void TestTouchPages::closeEmptiesProject()
     QVERIFY(m_ws->projectFile.isEmpty());
     QVERIFY(m_ws->imagePath.isEmpty());
     QVERIFY(m_ws->configFile.isEmpty());
-    QVERIFY(m_ws->pages.isEmpty());
+    QVERIFY(m_ws->pages.empty());
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
@@ -348,7 +348,7 @@ void TestTouchPages::closeEmptiesProject()
 void TestTouchPages::previewPagesOfTheProject()
 {
     add({ QStringLiteral("1.png"), QStringLiteral("2.png") });
-    PageScene *scene = m_ws->pages.value(1)->scene;
+    PageScene *scene = m_ws->pages.at(1)->scene.get();
     GraphicsRectItem *area = addArea(scene, QPointF(10.5, 4.25), QSizeF(20.5, 8), 2, 5);
     area->setSelected(true); // its handles show
     GraphicsRectItem *member = addArea(scene, QPointF(1, 20), QSizeF(4, 4));
@@ -357,7 +357,7 @@ void TestTouchPages::previewPagesOfTheProject()
 
     const PreviewPages pages = previewPages(m_ws->pages);
     m_ws->closePro();
-    QVERIFY(m_ws->pages.isEmpty());
+    QVERIFY(m_ws->pages.empty());
 
     QCOMPARE(int(pages.size()), 2);
     QVERIFY(!pages.count(5));

@@ -179,7 +179,7 @@ void TestTouchProject::addPages(const QStringList &names)
 void TestTouchProject::savedDocument()
 {
     addPages({ QStringLiteral("5.png"), QStringLiteral("1.png") });
-    addArea(m_ws->pages.value(1)->scene, QPointF(10, 20.5), QSizeF(30, 5), 4, -1, 0x1234);
+    addArea(m_ws->pages.at(1)->scene.get(), QPointF(10, 20.5), QSizeF(30, 5), 4, -1, 0x1234);
     m_ws->save();
     const QString images = m_project + QStringLiteral("/images");
     QCOMPARE(QString::fromUtf8(fileBytes(projectFile())),
@@ -218,7 +218,7 @@ void TestTouchProject::emptyProjectDocument()
 void TestTouchProject::saveAndReopen()
 {
     addPages({ QStringLiteral("2.png"), QStringLiteral("7.png") });
-    PageScene *scene = m_ws->pages.value(7)->scene;
+    PageScene *scene = m_ws->pages.at(7)->scene.get();
     addArea(scene, QPointF(1, 2), QSizeF(3, 4), 5, 6, 7);
     GraphicsRectItem *turned = addArea(scene, QPointF(40.25, 8), QSizeF(9.5, 10), -1, 2, 65535);
     turned->setRotation(30);
@@ -232,7 +232,7 @@ void TestTouchProject::saveAndReopen()
     QCOMPARE(shown.last().at(0).toInt(), 2);
     QCOMPARE(m_ws->projectFile, projectFile());
     QCOMPARE(m_ws->configFile, m_project + QStringLiteral("/HmiConfig.bin"));
-    QCOMPARE(commands(m_ws->pages.value(7)->scene), QList<int>({ 65535, 7 }));
+    QCOMPARE(commands(m_ws->pages.at(7)->scene.get()), QList<int>({ 65535, 7 }));
     m_ws->save();
     QCOMPARE(fileBytes(projectFile()), saved);
 }
@@ -243,10 +243,10 @@ void TestTouchProject::duplicateKeyLaterWins()
         + canvas("3", picture("b.png", QSize(20, 30)), rect(2, 22))));
     m_ws->openByPath(projectFile());
     QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 3 });
-    const PicMsg *page = m_ws->pages.value(3);
+    const PicMsg *page = m_ws->pages.at(3).get();
     QCOMPARE(page->file.fileName(), QStringLiteral("b.png"));
-    QCOMPARE(pageSize(page->scene), QSize(20, 30));
-    QCOMPARE(commands(page->scene), QList<int> { 22 });
+    QCOMPARE(pageSize(page->scene.get()), QSize(20, 30));
+    QCOMPARE(commands(page->scene.get()), QList<int> { 22 });
     // The page of the earlier canvas is gone; the user is told which one.
     QCOMPARE(m_prompt->messages.size(), 1);
     QVERIFY2(m_prompt->messages.first().text.contains(
@@ -262,8 +262,8 @@ void TestTouchProject::relativePictureFromProjectFolder()
     writeProject(document(canvas("5", QStringLiteral("images/5.png"), rect(1, 1))));
     m_ws->openByPath(projectFile());
     QCOMPARE(
-        m_ws->pages.value(5)->file.absoluteFilePath(), m_project + QStringLiteral("/images/5.png"));
-    QCOMPARE(pageSize(m_ws->pages.value(5)->scene), QSize(30, 20));
+        m_ws->pages.at(5)->file.absoluteFilePath(), m_project + QStringLiteral("/images/5.png"));
+    QCOMPARE(pageSize(m_ws->pages.at(5)->scene.get()), QSize(30, 20));
 }
 
 void TestTouchProject::missingPictureGivesEmptyPage()
@@ -271,7 +271,7 @@ void TestTouchProject::missingPictureGivesEmptyPage()
     writeProject(document(canvas("4", m_dir->filePath("gone.png"), rect(1, 1))));
     m_ws->openByPath(projectFile());
     QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 4 });
-    QCOMPARE(pageSize(m_ws->pages.value(4)->scene), QSize(0, 0));
+    QCOMPARE(pageSize(m_ws->pages.at(4)->scene.get()), QSize(0, 0));
     QCOMPARE(m_ws->pageSize, QSize(0, 0));
     m_ws->save();
     QVERIFY(fileBytes(projectFile()).contains("<canvas width=\"0\" height=\"0\" file="));
@@ -290,7 +290,7 @@ void TestTouchProject::openProjectNaming(const QString &file)
 void TestTouchProject::copiedProjectFindsItsPictures()
 {
     addPages({ QStringLiteral("5.png"), QStringLiteral("1.png") });
-    addArea(m_ws->pages.value(1)->scene, QPointF(10, 20), QSizeF(30, 5), 4, -1, 0x1234);
+    addArea(m_ws->pages.at(1)->scene.get(), QPointF(10, 20), QSizeF(30, 5), 4, -1, 0x1234);
     m_ws->save();
     const QString saved = QString::fromUtf8(fileBytes(projectFile()));
     const QString copy = m_dir->filePath(QStringLiteral("copy"));
@@ -300,10 +300,10 @@ void TestTouchProject::copiedProjectFindsItsPictures()
 
     m_ws->openByPath(copy + QStringLiteral("/LMprj.hmi"));
     QCOMPARE(pageNumbers(m_ws->pages), QList<int>({ 1, 5 }));
-    for (const PicMsg *page : qAsConst(m_ws->pages)) {
+    for (const auto &[number, page] : m_ws->pages) {
         QCOMPARE(page->file.absoluteFilePath(),
             copy + QStringLiteral("/images/%1.png").arg(page->number));
-        QCOMPARE(pageSize(page->scene), QSize(48, 32));
+        QCOMPARE(pageSize(page->scene.get()), QSize(48, 32));
     }
     QCOMPARE(messages(*m_prompt), QStringList());
     // The absolute names now lead to where the pictures are.
@@ -328,8 +328,8 @@ void TestTouchProject::missingPicturesAreNamed()
                                    "and open the project again.")
                         .arg(projectFile())));
     QCOMPARE(pageNumbers(m_ws->pages), QList<int>({ 1, 2, 3 }));
-    QCOMPARE(pageSize(m_ws->pages.value(1)->scene), QSize(0, 0));
-    QCOMPARE(pageSize(m_ws->pages.value(2)->scene), QSize(48, 32));
+    QCOMPARE(pageSize(m_ws->pages.at(1)->scene.get()), QSize(0, 0));
+    QCOMPARE(pageSize(m_ws->pages.at(2)->scene.get()), QSize(48, 32));
 }
 
 // Saved unchanged, a picture keeps its name while it leads there, and its form otherwise.
@@ -430,7 +430,7 @@ void TestTouchProject::emptyOrForeignDocumentHasNoPages()
     QFETCH(QString, text);
     writeProject(text);
     m_ws->openByPath(projectFile());
-    QVERIFY(m_ws->pages.isEmpty());
+    QVERIFY(m_ws->pages.empty());
     QCOMPARE(m_ws->projectPath, m_project);
     QVERIFY(m_prompt->messages.isEmpty());
 }
@@ -442,7 +442,7 @@ void TestTouchProject::damagedDocumentKeepsPagesAndWarns()
         + "<rect x=\"1\" y=>\n"));
     m_ws->openByPath(projectFile());
     QCOMPARE(pageNumbers(m_ws->pages), QList<int>({ 1, 2 }));
-    QCOMPARE(commands(m_ws->pages.value(2)->scene), QList<int> { 21 });
+    QCOMPARE(commands(m_ws->pages.at(2)->scene.get()), QList<int> { 21 });
     QCOMPARE(m_prompt->messages.size(), 1);
     const ScriptedPrompt::Message message = m_prompt->messages.first();
     QCOMPARE(message.kind, QStringLiteral("warning"));
@@ -517,7 +517,7 @@ void TestTouchProject::unreadableProjectWarns()
             "warning|Qt Drawing|Cannot read file " + missing + ":\n" + missingFileText() + "." });
     // The project was closed before the file was tried.
     QVERIFY(m_ws->projectPath.isEmpty());
-    QVERIFY(m_ws->pages.isEmpty());
+    QVERIFY(m_ws->pages.empty());
 }
 
 void TestTouchProject::createOverProject_data()
@@ -560,7 +560,7 @@ void TestTouchProject::createOverProject()
         break;
     case Answer::Replace:
         QCOMPARE(m_ws->projectFile, other + QStringLiteral("/LMprj.hmi"));
-        QVERIFY(m_ws->pages.isEmpty());
+        QVERIFY(m_ws->pages.empty());
         QCOMPARE(recorded.count(), 1);
         break;
     case Answer::Cancel:
@@ -650,7 +650,7 @@ void TestTouchProject::createOnMissingFolder()
     if (answer == 0) {
         QVERIFY(QFileInfo(missing + QStringLiteral("/images")).isDir());
         QCOMPARE(m_ws->projectFile, missing + QStringLiteral("/LMprj.hmi"));
-        QVERIFY(m_ws->pages.isEmpty());
+        QVERIFY(m_ws->pages.empty());
         QCOMPARE(recorded.count(), 1);
     } else {
         QVERIFY(!QFileInfo::exists(missing));

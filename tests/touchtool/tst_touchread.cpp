@@ -67,8 +67,8 @@ int readRecordByRecord(const PageMap &pages, const QVector<TouchRecord> &records
 {
     int added = 0;
     for (const TouchRecord &r : records) {
-        PicMsg *page = pages.value(r.page);
-        if (!page || probeFinds(page->scene, QPointF(r.left + 1, r.top + 1)))
+        PicMsg *page = findPage(pages, r.page);
+        if (!page || probeFinds(page->scene.get(), QPointF(r.left + 1, r.top + 1)))
             continue;
         auto *area = new TouchArea(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
         area->picNum = signed16(r.picNum);
@@ -85,7 +85,8 @@ int readRecordByRecord(const PageMap &pages, const QVector<TouchRecord> &records
 QStringList shapes(const PageMap &pages)
 {
     QStringList list;
-    for (PicMsg *page : pages) {
+    for (const auto &entry : pages) {
+        const PicMsg *page = entry.second.get();
         for (QGraphicsItem *item : page->scene->items(Qt::DescendingOrder)) {
             const auto *area = dynamic_cast<const GraphicsRectItem *>(item);
             if (!area)
@@ -112,16 +113,15 @@ struct Pages
 {
     explicit Pages(const QFileInfo &picture)
     {
-        map.insert(0, new PicMsg(0, picture, new PageScene(picture)));
-        map.insert(1, new PicMsg(1, QFileInfo(), new PageScene(QFileInfo())));
-        map.insert(2, new PicMsg(2, picture, new PageScene(picture)));
-        addArea(map[2]->scene, QPointF(40, 30), QSizeF(100, 60), 1, 2, 3);
+        addPage(&map, 0, picture);
+        addPage(&map, 1, QFileInfo());
+        addArea(addPage(&map, 2, picture)->scene.get(), QPointF(40, 30), QSizeF(100, 60), 1, 2, 3);
     }
     ~Pages()
     {
         // Indexes the scenes: deleting unindexed ones takes quadratic time.
         QCoreApplication::processEvents();
-        deletePages(&map);
+        map.clear();
     }
 
     PageMap map;

@@ -2,21 +2,25 @@
 
 #include "pagescene.h"
 
-PicMsg::PicMsg(int number, const QFileInfo &file, PageScene *scene, QObject *parent)
-    : QObject(parent)
-    , number(number)
+PicMsg::PicMsg(int number, const QFileInfo &file, std::unique_ptr<PageScene> scene)
+    : number(number)
     , file(file)
-    , scene(scene)
+    , scene(std::move(scene))
 {
 }
 
-PicMsg::~PicMsg()
+PicMsg::~PicMsg() = default;
+
+PicMsg *findPage(const PageMap &pages, int number)
 {
-    delete scene;
+    const auto it = pages.find(number);
+    return it == pages.end() ? nullptr : it->second.get();
 }
 
-void deletePages(PageMap *pages)
+QList<int> pageNumbers(const PageMap &pages)
 {
-    qDeleteAll(*pages);
-    pages->clear();
+    QList<int> numbers;
+    for (const auto &entry : pages)
+        numbers.append(entry.first);
+    return numbers;
 }

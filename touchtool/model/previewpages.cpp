@@ -75,7 +75,7 @@ PreviewPage previewPage(const PicMsg &page)
 PreviewPages previewPages(const PageMap &pages)
 {
     PreviewPages shown;
-    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it)
-        shown.emplace(it.key(), previewPage(*it.value()));
+    for (const auto &[number, page] : pages)
+        shown.emplace(number, previewPage(*page));
     return shown;
 }

@@ -51,12 +51,12 @@ QHash<int, AddedAreas> pagesToFill(const PageMap &pages, const QVector<TouchReco
 {
     QHash<int, bool> fillable;
     for (const TouchRecord &record : records) {
-        const auto page = pages.constFind(record.page);
-        if (page == pages.constEnd())
+        const PicMsg *page = findPage(pages, record.page);
+        if (!page)
             continue;
         auto known = fillable.find(record.page);
         if (known == fillable.end())
-            known = fillable.insert(record.page, holdsNoArea(page.value()->scene));
+            known = fillable.insert(record.page, holdsNoArea(page->scene.get()));
         *known = *known && pixels(record).isValid();
     }
     QHash<int, AddedAreas> fills;
@@ -109,8 +109,8 @@ QVector<TouchRecord> pageRecords(int page, PageScene *scene)
 QVector<TouchRecord> hmiConfigRecords(const PageMap &pages)
 {
     QVector<TouchRecord> records;
-    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it)
-        records += pageRecords(it.key(), it.value()->scene);
+    for (const auto &[number, page] : pages)
+        records += pageRecords(number, page->scene.get());
     return records;
 }
 
@@ -125,10 +125,10 @@ int addMissingAreas(const PageMap &pages, const QVector<TouchRecord> &records)
     int added = 0;
     for (const TouchRecord &record : records) {
         // A record for a page the project lacks is skipped; it must not make an empty page.
-        const auto page = pages.constFind(record.page);
-        if (page == pages.constEnd())
+        const PicMsg *page = findPage(pages, record.page);
+        if (!page)
             continue;
-        PageScene *scene = page.value()->scene;
+        PageScene *scene = page->scene.get();
         const QPoint probe(record.left + 1, record.top + 1);
         const auto fill = fills.find(record.page);
         if (fill == fills.end() ? hasAreaAt(scene, probe) : fill->hasAreaAt(probe))

@@ -13,11 +13,11 @@
 CheckedPages checkedProjectPages(const PageMap &pages)
 {
     CheckedPages checked;
-    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
-        PageScene *scene = it.value()->scene;
+    for (const auto &[number, page] : pages) {
+        PageScene *scene = page->scene.get();
         // A page without its picture has no size; its scene rect only bounds its areas.
         if (const QSize size = pageSize(scene); !size.isEmpty())
-            checked.pictures.insert(it.key(), size);
+            checked.pictures.insert(number, size);
         int shapeIndex = -1;
         for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
             if (item->type() != ShapeType)
@@ -31,7 +31,7 @@ CheckedPages checkedProjectPages(const PageMap &pages)
             if (!shape || !fields)
                 continue;
             CheckedArea area;
-            area.page = it.key();
+            area.page = number;
             area.x = shape->pos().x();
             area.y = shape->pos().y();
             area.width = shape->width();
@@ -52,7 +52,8 @@ namespace {
 Findings missingPictures(const PageMap &pages, const QString &file)
 {
     Findings findings;
-    for (const PicMsg *page : pages) {
+    for (const auto &entry : pages) {
+        const PicMsg *page = entry.second.get();
         if (page->storedFile.isEmpty() || page->file.exists())
             continue;
         Finding finding;
@@ -81,5 +82,5 @@ Findings checkTouchProject(const PageMap &pages, const QString &file, int start)
     }
     const CheckedPages checked = checkedProjectPages(pages);
     return findings + checkTouchAreas(checked, file)
-        + checkTouchFlow(checked, pages.keys().toVector(), start, true, file);
+        + checkTouchFlow(checked, pageNumbers(pages).toVector(), start, true, file);
 }

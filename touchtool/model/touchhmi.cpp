@@ -13,7 +13,8 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
     HmiConfigBuild build;
     PageMap pages;
     const ProjectReadResult read = readProjectPages(
-        projectBytes, &pages, [](int, const QFileInfo &picture) { return new PageScene(picture); },
+        projectBytes, &pages,
+        [](int, const QFileInfo &picture) { return std::make_unique<PageScene>(picture); },
         projectFolder);
     const QStringList missing = missingPagePictures(pages);
     if (read.damaged) {
@@ -21,14 +22,14 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
         build.error = read.error;
         build.line = read.line;
         build.column = read.column;
-    } else if (pages.isEmpty()) {
+    } else if (pages.empty()) {
         build.problem = HmiConfigBuild::NoPages;
     } else if (!missing.isEmpty()) {
         build.missingPictures = missing;
         build.problem = HmiConfigBuild::MissingPictures;
     } else {
-        for (const PicMsg *page : qAsConst(pages))
-            build.pictures.append(page->scene->file);
+        for (const auto &entry : pages)
+            build.pictures.append(entry.second->scene->file);
         const QVector<TouchRecord> records = hmiConfigRecords(pages);
         build.pages = checkTouchPages(records);
         if (build.pages.ok())
@@ -36,8 +37,8 @@ HmiConfigBuild buildHmiConfig(const QByteArray &projectBytes, const QString &pro
         else
             build.problem = HmiConfigBuild::PageOutOfRange;
     }
-    // Qt deletes a scene whose index was never built in quadratic time.
+    // Qt deletes a scene whose index was never built in quadratic time; the pages go with
+    // their scenes once this returns.
     QCoreApplication::processEvents();
-    deletePages(&pages);
     return build;
 }

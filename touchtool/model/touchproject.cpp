@@ -23,17 +23,11 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, PageMap *pa
     int number = attributes.value(QLatin1String("key")).toInt(&ok, 10);
     if (!ok)
         number = 0;
-    PageScene *scene = createScene(number, picture);
-    readShapes(xml, scene);
-    auto *page = new PicMsg(number, picture, scene);
+    std::unique_ptr<PageScene> scene = createScene(number, picture);
+    readShapes(xml, scene.get());
+    auto page = std::make_unique<PicMsg>(number, picture, std::move(scene));
     page->storedFile = file;
-    const auto earlier = pages->find(number);
-    if (earlier != pages->end()) {
-        delete earlier.value();
-        earlier.value() = page;
-    } else {
-        pages->insert(number, page);
-    }
+    (*pages)[number] = std::move(page);
 }
 
 void readScenes(QXmlStreamReader *xml, const QString &projectFolder, PageMap *pages,
@@ -55,14 +49,14 @@ QString shortest(double value)
 void writeCanvas(
     XmlWriter *xml, const PicMsg &page, const QString &projectFolder, bool relativeForNew)
 {
-    const QSize size = pageSize(page.scene);
+    const QSize size = pageSize(page.scene.get());
     xml->writeStartElement(QLatin1String("canvas"));
     xml->writeAttribute(QLatin1String("width"), shortest(size.width()));
     xml->writeAttribute(QLatin1String("height"), shortest(size.height()));
     xml->writeAttribute(QLatin1String("file"),
         projectPictureName(page.file.filePath(), page.storedFile, projectFolder, relativeForNew));
     xml->writeIntAttribute(QLatin1String("key"), page.number);
-    writeShapes(xml, topLevelShapes(page.scene));
+    writeShapes(xml, topLevelShapes(page.scene.get()));
     xml->writeEndElement();
 }
 
@@ -96,8 +90,8 @@ ProjectReadResult readProjectPages(const QByteArray &bytes, PageMap *pages,
 QByteArray projectDocument(const PageMap &pages, const QString &projectFolder)
 {
     QStringList storedNames;
-    for (const PicMsg *page : pages)
-        storedNames.append(page->storedFile);
+    for (const auto &entry : pages)
+        storedNames.append(entry.second->storedFile);
     const bool relativeForNew = namesNewPicturesRelative(storedNames);
     QByteArray bytes;
     XmlWriter xml(&bytes);
@@ -105,8 +99,8 @@ QByteArray projectDocument(const PageMap &pages, const QString &projectFolder)
     xml.writeStartDocument();
     xml.writeDTD(QLatin1String("<!DOCTYPE Lumo_ZAF_Tool>"));
     xml.writeStartElement(QLatin1String("scenes"));
-    for (const PicMsg *page : pages)
-        writeCanvas(&xml, *page, projectFolder, relativeForNew);
+    for (const auto &entry : pages)
+        writeCanvas(&xml, *entry.second, projectFolder, relativeForNew);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
@@ -115,9 +109,10 @@ QByteArray projectDocument(const PageMap &pages, const QString &projectFolder)
 QStringList missingPagePictures(const PageMap &pages)
 {
     QStringList missing;
-    for (const PicMsg *page : pages) {
-        if (!page->storedFile.isEmpty() && !page->file.exists())
-            missing.append(page->storedFile);
+    for (const auto &entry : pages) {
+        const PicMsg &page = *entry.second;
+        if (!page.storedFile.isEmpty() && !page.file.exists())
+            missing.append(page.storedFile);
     }
     return missing;
 }

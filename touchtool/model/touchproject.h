@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "drawingfwd.h"
 
-// Makes the scene of page `number` for its picture; the page that is built takes it over.
-using PageSceneFactory = std::function<PageScene *(int number, const QFileInfo &picture)>;
+// Makes the scene of page `number` for its picture, for the page that is built on it.
+using PageSceneFactory
+    = std::function<std::unique_ptr<PageScene>(int number, const QFileInfo &picture)>;
 
 // What reading a project document gave besides its pages.
 struct ProjectReadResult

@@ -21,7 +21,7 @@ QMap<int, QSize> pageSizesOf(const PageMap &pages, const QList<int> &numbers)
 {
     QMap<int, QSize> sizes;
     for (int number : numbers) {
-        const QSize size = ::pageSize(pages.value(number)->scene);
+        const QSize size = ::pageSize(pages.at(number)->scene.get());
         if (!size.isEmpty())
             sizes.insert(number, size);
     }
@@ -48,7 +48,7 @@ TouchWorkspace::~TouchWorkspace()
     // Whoever follows the histories may be gone already; the pages' histories go now.
     m_undoGroup.disconnect();
     blockSignals(true);
-    deletePages(&pages);
+    pages.clear();
 }
 
 bool TouchWorkspace::checkFile(const QFileInfo &finfo)
@@ -61,21 +61,21 @@ QString TouchWorkspace::pageNumberDigits(const QString &filename)
     return pictureNumberDigits(filename);
 }
 
-PageScene *TouchWorkspace::createScene(int index, const QFileInfo &finfo)
+std::unique_ptr<PageScene> TouchWorkspace::createScene(int index, const QFileInfo &finfo)
 {
     Q_UNUSED(index)
-    auto *scene = new PageScene(finfo);
+    auto scene = std::make_unique<PageScene>(finfo);
     m_undoGroup.addStack(scene->undoStack());
     connect(
         scene->undoStack(), &QUndoStack::cleanChanged, this, &TouchWorkspace::historyCleanChanged);
-    emit sceneCreated(scene);
+    emit sceneCreated(scene.get());
     return scene;
 }
 
 bool TouchWorkspace::historyClean() const
 {
-    for (const PicMsg *page : pages) {
-        if (!page->scene->undoStack()->isClean())
+    for (const auto &entry : pages) {
+        if (!entry.second->scene->undoStack()->isClean())
             return false;
     }
     return true;
@@ -88,7 +88,7 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
         if (!checkFile(finfo))
             continue;
         const QString digits = pageNumberDigits(finfo.fileName());
-        if (digits.isEmpty() || pages.contains(digits.toInt())) {
+        if (digits.isEmpty() || pages.count(digits.toInt())) {
             ++wrongNum;
             continue;
         }
@@ -100,14 +100,15 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
             continue;
         }
         const int number = digits.toInt();
-        pages.insert(number, new PicMsg(number, finfo, createScene(number, finfo)));
+        pages.emplace(number, std::make_unique<PicMsg>(number, finfo, createScene(number, finfo)));
         currentPage = number;
     }
 }
 
 void TouchWorkspace::copyPic(const PageMap &pics)
 {
-    for (PicMsg *page : pics) {
+    for (const auto &entry : pics) {
+        PicMsg *page = entry.second.get();
         if (QDir(page->file.absolutePath()) == QDir(imagePath))
             continue;
         // Never over a file that is there already, a picture of the project or the user's:
@@ -155,9 +156,9 @@ void TouchWorkspace::addPictures(const QStringList &files)
     if (files.isEmpty())
         return;
     int wrongNum = 0;
-    const QList<int> before = pages.keys();
+    const QList<int> before = pageNumbers(pages);
     addPic(files, wrongNum);
-    QList<int> added = pages.keys();
+    QList<int> added = pageNumbers(pages);
     for (int number : before)
         added.removeOne(number);
     if (!added.isEmpty())
@@ -169,9 +170,9 @@ void TouchWorkspace::addPictures(const QStringList &files)
             m_dialogParent, tr("add images"), QString::number(wrongNum) + tr("image name error"));
     warnOfPageSizes(added, before);
     if (files.size() > 1) {
-        if (!pages.isEmpty())
-            addScene(pages.firstKey());
-    } else if (pages.contains(currentPage)) {
+        if (!pages.empty())
+            addScene(pages.begin()->first);
+    } else if (pages.count(currentPage)) {
         addScene(currentPage);
     }
 }
@@ -183,12 +184,12 @@ void TouchWorkspace::warnOfPageSizes(const QList<int> &added, const QList<int> &
     if (common.isEmpty())
         common = commonPageSize(pageSizesOf(pages, added));
     QStringList lines;
-    for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
-        const QSize size = ::pageSize(it.value()->scene);
-        if (!added.contains(it.key()) || size.isEmpty() || size == common)
+    for (const auto &[number, page] : pages) {
+        const QSize size = ::pageSize(page->scene.get());
+        if (!added.contains(number) || size.isEmpty() || size == common)
             continue;
         lines.append(tr("%1 is %2 x %3 pixels; the project's pages are %4 x %5.")
-                         .arg(it.value()->file.fileName())
+                         .arg(page->file.fileName())
                          .arg(size.width())
                          .arg(size.height())
                          .arg(common.width())
@@ -201,7 +202,7 @@ void TouchWorkspace::warnOfPageSizes(const QList<int> &added, const QList<int> &
 
 void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
 {
-    const int before = pages.size();
+    const std::size_t before = pages.size();
     dropPages(numbers);
     if (pages.size() != before)
         setModified(true);
@@ -219,18 +220,18 @@ void TouchWorkspace::dropPages(const QList<int> &numbers)
         if (it == pages.end())
             continue;
         // Out of the map first: its history reports as it goes, and the pages are asked.
-        PicMsg *page = it.value();
+        std::unique_ptr<PicMsg> page = std::move(it->second);
         pages.erase(it);
-        delete page;
+        page.reset();
     }
 }
 
 void TouchWorkspace::addScene(int number)
 {
-    const auto it = pages.constFind(number);
-    if (it == pages.constEnd())
+    const PicMsg *page = findPage(pages, number);
+    if (!page)
         return;
-    PageScene *scene = it.value()->scene;
+    PageScene *scene = page->scene.get();
     currentPage = number;
     pageSize = ::pageSize(scene);
     m_undoGroup.setActiveStack(scene->undoStack());

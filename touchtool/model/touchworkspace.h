@@ -5,6 +5,7 @@
 #include "projectcheck.h"
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QObject>
@@ -43,7 +44,7 @@ public:
     QString imagePath; // projectPath + "/images"
     QString projectFile; // projectPath + "/LMprj.hmi", or the file opened
     QString configFile; // projectPath + "/HmiConfig.bin"
-    PageMap pages; // owned
+    PageMap pages;
     int currentPage = -1; // the page added or shown last
     QSize pageSize; // size of the page shown last, for keeping areas on it
 
@@ -52,9 +53,9 @@ public:
     // The digits of the page number in `filename`; empty when it gives none.
     static QString pageNumberDigits(const QString &filename);
 
-    // A new page scene for picture `finfo` of page `index`, announced by sceneCreated. The
-    // page built on it owns it.
-    PageScene *createScene(int index, const QFileInfo &finfo);
+    // A new page scene for picture `finfo` of page `index`, announced by sceneCreated, for
+    // the page built on it.
+    std::unique_ptr<PageScene> createScene(int index, const QFileInfo &finfo);
     // Makes pages of `picList` in order. Files that are not pictures are skipped; names
     // without a page number and numbers taken already are counted in `wrongNum`.
     void addPic(const QStringList &picList, int &wrongNum);

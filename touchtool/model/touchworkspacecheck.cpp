@@ -8,11 +8,11 @@
 
 void TouchWorkspace::showFinding(const Finding &finding)
 {
-    const auto it = pages.constFind(finding.group);
-    if (it == pages.constEnd())
+    const PicMsg *page = findPage(pages, finding.group);
+    if (!page)
         return;
     addScene(finding.group);
-    PageScene *scene = it.value()->scene;
+    PageScene *scene = page->scene.get();
     scene->clearSelection();
     int index = -1;
     for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {

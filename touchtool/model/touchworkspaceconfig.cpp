@@ -13,7 +13,7 @@
 
 void TouchWorkspace::getHmiConfig()
 {
-    if (pages.isEmpty())
+    if (pages.empty())
         return;
     const QString target = projectPath + QStringLiteral("/HmiConfig.bin");
     const QString title = tr("generate hmi config file");
@@ -26,7 +26,7 @@ void TouchWorkspace::getHmiConfig()
     if (m_warningsGate) {
         // Counted from the page the preview and the flow dock start at.
         const Findings warnings = warningsOf(
-            checkTouchProject(pages, projectFile, defaultStartPage(pages.keys().toVector())));
+            checkTouchProject(pages, projectFile, defaultStartPage(pageNumbers(pages).toVector())));
         if (!warnings.isEmpty() && !m_warningsGate(warnings))
             return;
     }

@@ -29,7 +29,7 @@ void TouchWorkspace::closePro()
     projectFile.clear();
     imagePath.clear();
     configFile.clear();
-    dropPages(pages.keys());
+    dropPages(pageNumbers(pages));
     emit tableChanged();
     setModified(false);
 }
@@ -145,9 +145,9 @@ void TouchWorkspace::openByPath(const QString &fileName)
         bytes, &pages,
         [this](int number, const QFileInfo &picture) { return createScene(number, picture); },
         projectPath);
-    if (!pages.isEmpty()) {
+    if (!pages.empty()) {
         emit tableChanged();
-        addScene(pages.firstKey());
+        addScene(pages.begin()->first);
     }
     if (read.damaged)
         reportDamage(fileName, read.line, read.column, read.error);
@@ -216,8 +216,8 @@ bool TouchWorkspace::save()
         return false;
     }
     setModified(false);
-    for (const PicMsg *page : qAsConst(pages))
-        page->scene->undoStack()->setClean();
+    for (const auto &entry : pages)
+        entry.second->scene->undoStack()->setClean();
     m_unsavedPictures.clear();
     emit saved();
     QString text = writtenText(tr("save ok"), target);
