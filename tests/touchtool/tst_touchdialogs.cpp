@@ -720,21 +720,21 @@ void TestTouchDialogs::previewPressedLook()
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x % 256, y % 256, 200));
     }
-    for (int number : { 0, 5 }) {
+    for (int number : { 0, 1, 5 }) {
         const QString path = m_dir->filePath(QStringLiteral("%1.png").arg(number));
-        if (number == 0 && pressedPage != 0)
+        if (number == 1)
             writePicture(path, QSize(300, 300));
         else
             QVERIFY(picture.save(path));
         addPage(&m_pages, number, QFileInfo(path));
     }
-    PageScene *head = m_pages.at(0)->scene.get();
+    PageScene *head = m_pages.at(1)->scene.get();
     GraphicsRectItem *area = addArea(head, QPointF(50, 60), QSizeF(width, 30), -1, pressedPage);
     area->setSelected(true); // as the editor left it
     addArea(head, QPointF(200, 200), QSizeF(10, 10), -1, 5); // the area held
 
     DlgPreview dialog;
-    dialog.start(m_pages, 0);
+    dialog.start(m_pages, 1);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QWidget *viewport = dialog.view()->viewport();
@@ -744,9 +744,6 @@ void TestTouchDialogs::previewPressedLook()
     const auto pixel = [&](int x, int y) {
         return shown.pixelColor(dialog.view()->mapFromScene(x, y) + viewport->pos());
     };
-    const auto page = [&](int x, int y) {
-        return pressedPage == 0 ? QColor(picture.pixel(x, y)) : kPageColour;
-    };
 
     if (look == QLatin1String("picture")) {
         for (const QPoint &p : { QPoint(50, 60), QPoint(51, 61), QPoint(70, 75), QPoint(89, 89) })
@@ -754,15 +751,15 @@ void TestTouchDialogs::previewPressedLook()
         if (width != 40.0)
             QCOMPARE(pixel(90, 70), QColor(picture.pixel(90, 70)));
         else
-            QCOMPARE(pixel(90, 70), page(90, 70));
+            QCOMPARE(pixel(90, 70), kPageColour);
         // Nothing else: no cross, no outline, no selection.
-        QCOMPARE(pixel(45, 60), page(45, 60));
-        QCOMPARE(pixel(50, 55), page(50, 55));
-        QCOMPARE(pixel(70, 91), page(70, 91));
+        QCOMPARE(pixel(45, 60), kPageColour);
+        QCOMPARE(pixel(50, 55), kPageColour);
+        QCOMPARE(pixel(70, 91), kPageColour);
     } else {
         for (const QPoint &p : { QPoint(45, 60), QPoint(50, 55), QPoint(50, 60), QPoint(70, 75),
                  QPoint(66, 75), QPoint(89, 89) })
-            QCOMPARE(pixel(p.x(), p.y()), page(p.x(), p.y()));
+            QCOMPARE(pixel(p.x(), p.y()), kPageColour);
     }
     if (held)
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, dialog.view()->mapFromScene(205, 205));
