@@ -857,6 +857,8 @@ void TestTouchDialogs::previewMissingPagesChangeNothing()
     QCOMPARE(dialog.shownPage(), 3);
     QCOMPARE(dialog.view()->scene(), dialog.session()->scene(3));
     QVERIFY(!dialog.session()->scene(42));
+    QCOMPARE(dialog.session()->pagePicture(3).size(), QSize(48, 32));
+    QVERIFY(dialog.session()->pagePicture(42).isNull());
     dialog.jumpToPage(0);
     QCOMPARE(dialog.shownPage(), 0);
     QCOMPARE(dialog.view()->scene(), dialog.session()->scene(0));
