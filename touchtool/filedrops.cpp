@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+namespace touchtool {
+
 namespace {
 
 QStringList localFiles(const QMimeData *data)
@@ -64,3 +66,5 @@ bool FileDrops::eventFilter(QObject *watched, QEvent *event)
     }
     return true;
 }
+
+} // namespace touchtool

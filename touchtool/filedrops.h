@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace touchtool {
+
 // Files dragged from a file manager: pictures dropped on the page list become pages, a
 // project file dropped anywhere on the window opens.
 class FileDrops : public QObject
@@ -27,3 +29,5 @@ protected:
 private:
     QWidget *m_pageList = nullptr;
 };
+
+} // namespace touchtool

@@ -45,6 +45,8 @@
 #include "viewnavigation.h"
 #include "windowfit.h"
 
+namespace touchtool {
+
 namespace {
 
 bool chinese = false;
@@ -55,7 +57,7 @@ constexpr int noticeTime = 8000; // ms
 // Whether the catalogues installed show the window's texts in Chinese.
 bool catalogueShowsChinese()
 {
-    return QCoreApplication::translate("MainWindow", "new") != QLatin1String("new");
+    return QCoreApplication::translate("touchtool::MainWindow", "new") != QLatin1String("new");
 }
 
 // The switch looks for the catalogue in the working directory, as the module's tool chain
@@ -341,7 +343,7 @@ void MainWindow::previewFromHead()
 
 void MainWindow::saveOpenRecord(const QString &path)
 {
-    ::saveOpenRecord(this, path);
+    touchtool::saveOpenRecord(this, path);
     recordRecentProject(path);
 }
 
@@ -653,3 +655,5 @@ void MainWindow::updateActions()
     for (QAction *action : { actionCopy, actionCut, actionDelete })
         action->setEnabled(selected >= 1);
 }
+
+} // namespace touchtool

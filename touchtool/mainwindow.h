@@ -27,10 +27,13 @@ class QTableWidgetItem;
 class QTimer;
 class QToolBar;
 class QTranslator;
-class FlowDock;
 class LineToolBar;
 class Title;
 class TouchWorkspace;
+
+namespace touchtool {
+
+class FlowDock;
 class UnsavedWork;
 
 // The touch tool's window, inside a frameless outer frame with the title bar: the page
@@ -219,3 +222,5 @@ private:
     QTimer *m_actionTimer = nullptr;
     UnsavedWork *m_unsaved = nullptr;
 };
+
+} // namespace touchtool

@@ -6,6 +6,8 @@
 
 #include "shortcuts.h"
 
+namespace touchtool {
+
 namespace {
 
 QString withKeys(const QString &name, const QAction *action)
@@ -58,3 +60,5 @@ void MainWindow::applyToolTips()
     btnDelPic->setToolTip(tr("remove the selected pages"));
     btnHide->setToolTip(tr("hide or show the page list"));
 }
+
+} // namespace touchtool

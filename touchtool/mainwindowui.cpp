@@ -33,6 +33,8 @@
 #include "viewnavigation.h"
 #include "windowframe.h"
 
+namespace touchtool {
+
 namespace {
 
 const char toolBarStyle[] = "Background-Color:rgb(255,255,255);border: 0px;";
@@ -396,3 +398,5 @@ void MainWindow::retranslateUi()
     updateCaption();
     fitPropertyColumn();
 }
+
+} // namespace touchtool

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace touchtool {
+
 UnsavedWork::UnsavedWork(TouchWorkspace *workspace, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
     , m_ws(workspace)
@@ -46,3 +48,5 @@ void UnsavedWork::announce()
     m_announced = modified;
     emit modifiedChanged(modified);
 }
+
+} // namespace touchtool

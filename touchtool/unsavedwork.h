@@ -5,6 +5,8 @@
 class QWidget;
 class TouchWorkspace;
 
+namespace touchtool {
+
 // Whether the open project differs from its file: a step in a page's undo history since
 // the last save, or a change the histories do not hold (kept by the workspace). Before the
 // project is left it asks to save.
@@ -31,3 +33,5 @@ private:
     QWidget *m_dialogParent;
     bool m_announced = false;
 };
+
+} // namespace touchtool

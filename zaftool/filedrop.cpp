@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+namespace zaftool {
+
 FileDrop::FileDrop(QWidget *target, Accepts accepts, QObject *parent)
     : QObject(parent)
     , m_accepts(accepts)
@@ -77,3 +79,5 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
 }
+
+} // namespace zaftool

@@ -6,6 +6,8 @@
 class QMimeData;
 class QWidget;
 
+namespace zaftool {
+
 // Files dragged from a file manager onto a widget: a project file among them is opened,
 // otherwise, where pictures are welcome, they are added.
 class FileDrop : public QObject
@@ -36,3 +38,5 @@ private:
 
     Accepts m_accepts;
 };
+
+} // namespace zaftool

@@ -45,6 +45,8 @@
 #include "zaflog.h"
 #include "zafworkspace.h"
 
+namespace zaftool {
+
 namespace {
 
 QString lowerHex(int value)
@@ -635,3 +637,5 @@ void MainWindow::showProgress(int done, int total, const QString &name)
     m_progress->setLabelText(name);
     m_progress->setValue(done);
 }
+
+} // namespace zaftool

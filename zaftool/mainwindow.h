@@ -14,8 +14,6 @@
 #include "titledrag.h"
 
 class FontScene;
-class FrmZafSheet;
-class UnsavedWork;
 
 class QAction;
 class QActionGroup;
@@ -34,6 +32,11 @@ class QUndoView;
 class QWidget;
 class TitleBar;
 class ZafWorkspace;
+
+namespace zaftool {
+
+class FrmZafSheet;
+class UnsavedWork;
 
 // The icon-font tool's window: the font-image table, the character panel and the drawing
 // view of the font image shown, with the commands of the tool. The project itself lives
@@ -255,3 +258,5 @@ private:
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;
 };
+
+} // namespace zaftool

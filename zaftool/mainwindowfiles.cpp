@@ -22,6 +22,8 @@
 #include "zafsheet.h"
 #include "zafworkspace.h"
 
+namespace zaftool {
+
 bool MainWindow::isModified() const
 {
     return m_unsaved->isModified();
@@ -190,3 +192,5 @@ void MainWindow::showZafFile(const QString &file)
     }
     m_zafSheet->show();
 }
+
+} // namespace zaftool

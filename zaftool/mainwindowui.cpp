@@ -42,6 +42,18 @@
 #include "viewnavigation.h"
 #include "zafworkspace.h"
 
+// The icons live in a static library, so the program registers them itself.
+static void initZafIcons()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(zaftool);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+namespace zaftool {
+
 namespace {
 
 // Edits a hex column with a drop-down list of "00" up to the highest value.
@@ -94,16 +106,6 @@ QSpinBox *coordinateBox(QWidget *parent, const char *name, bool editable)
 }
 
 } // namespace
-
-// The icons live in a static library, so the program registers them itself.
-static void initZafIcons()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(zaftool);
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
 
 void MainWindow::setupUi()
 {
@@ -563,3 +565,5 @@ void MainWindow::retranslateUi()
     lbl_locate->setText(tr("位置"));
     refreshShortcutTooltips(this);
 }
+
+} // namespace zaftool

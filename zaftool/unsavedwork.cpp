@@ -3,6 +3,8 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+namespace zaftool {
+
 UnsavedWork::UnsavedWork(QUndoGroup *histories, QObject *parent)
     : QObject(parent)
     , m_histories(histories)
@@ -52,3 +54,5 @@ void UnsavedWork::announce()
     m_announced = modified;
     emit modifiedChanged(modified);
 }
+
+} // namespace zaftool

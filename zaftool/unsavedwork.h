@@ -5,6 +5,8 @@
 class QUndoGroup;
 class QUndoStack;
 
+namespace zaftool {
+
 // Whether the project differs from its file: a font image's undo history away from where it
 // was at the last save or load, or a change no history holds (a scan, a typed key, pictures
 // added or deleted). What a history held when it is emptied is kept here as a change.
@@ -36,3 +38,5 @@ private:
     bool m_changed = false;
     bool m_announced = false;
 };
+
+} // namespace zaftool

@@ -15,6 +15,8 @@
 #include "zafresources.h"
 #include "zafworkspace.h"
 
+using namespace zaftool;
+
 int main(int argc, char **argv)
 {
     // The folders given are this program's, not a project for the window to open.

@@ -33,6 +33,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace touchtool;
+
 namespace {
 
 QStringList captured;
