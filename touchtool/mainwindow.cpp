@@ -20,12 +20,12 @@
 
 #include "about.h"
 #include "alignactions.h"
-#include "commands.h"
 #include "dlgnewpro.h"
 #include "dlgpreview.h"
 #include "dlgprorecord.h"
 #include "drawscene.h"
 #include "drawtool.h"
+#include "editingcommands.h"
 #include "filedrops.h"
 #include "frmpicselect.h"
 #include "graphicsrectitem.h"
@@ -35,13 +35,12 @@
 #include "projectrecord.h"
 #include "prompt.h"
 #include "scenecommands.h"
-#include "shapemimedata.h"
 #include "startup.h"
 #include "title.h"
 #include "toolkitlanguage.h"
 #include "touchlog.h"
 #include "touchworkspace.h"
-#include "unsavedwork.h"
+#include "unsavedchanges.h"
 #include "viewnavigation.h"
 #include "windowfit.h"
 
@@ -87,7 +86,13 @@ MainWindow::MainWindow(QWidget *parent)
 {
     m_ws->setDialogParent(this);
     m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
-    m_unsaved = new UnsavedWork(m_ws, this, this);
+    m_changes = new UnsavedChanges(m_ws->undoGroup(), this);
+    // The workspace keeps what the histories do not hold; pages dropped take their histories
+    // with them.
+    connect(m_ws, &TouchWorkspace::modifiedChanged, m_changes,
+        &UnsavedChanges::setChangedOutsideHistory);
+    connect(m_ws, &TouchWorkspace::historyCleanChanged, m_changes, &UnsavedChanges::recheck);
+    connect(m_ws, &TouchWorkspace::tableChanged, m_changes, &UnsavedChanges::recheck);
     m_language = new QTranslator(this);
     setupFrame();
     setupUi();
@@ -156,7 +161,15 @@ QUndoGroup *MainWindow::undoGroup() const
 
 bool MainWindow::isModified() const
 {
-    return m_unsaved->isModified();
+    return m_changes->isModified();
+}
+
+bool MainWindow::settleUnsavedWork()
+{
+    const QString name = QFileInfo(m_ws->projectPath).fileName();
+    return m_changes->settle(this, tr("unsaved changes"),
+        tr("The project %1 has changes that are not saved.\nSave them?").arg(name),
+        [this]() { return m_ws->save(); });
 }
 
 void MainWindow::fitFrameTo(const QRect &available)
@@ -168,7 +181,7 @@ void MainWindow::fitFrameTo(const QRect &available)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_frame && event->type() == QEvent::Close) {
-        if (!m_unsaved->maySetAside()) {
+        if (!settleUnsavedWork()) {
             event->ignore();
             return true;
         }
@@ -187,7 +200,7 @@ void MainWindow::updateCaption()
         "Title", "Lumo QV command set touch configuration generation tool");
     if (!m_ws->projectFile.isEmpty()) {
         caption += QStringLiteral(" - ") + QFileInfo(m_ws->projectPath).fileName();
-        if (m_unsaved->isModified())
+        if (m_changes->isModified())
             caption += QLatin1Char('*');
     }
     title->titleLabel->setText(caption);
@@ -204,7 +217,7 @@ void MainWindow::setupDrops()
 
 void MainWindow::openDroppedProject(const QString &fileName)
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     m_ws->openAndRecord(fileName);
     updateCaption();
@@ -220,7 +233,7 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::recordOpened, this, &MainWindow::saveOpenRecord);
     connect(m_ws, &TouchWorkspace::statusChanged, this, &MainWindow::updateCaption);
     connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::updateCaption);
-    connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateCaption);
+    connect(m_changes, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateCaption);
     connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::itemSelected);
     connect(m_ws, &TouchWorkspace::notice, this,
         [this](const QString &text) { statusBar()->showMessage(text, noticeTime); });
@@ -247,6 +260,7 @@ void MainWindow::showPage(int, PageScene *scene)
     if (m_scene)
         m_tool = m_scene->mode();
     m_scene = scene;
+    m_editing->setScene(scene, scene ? scene->undoStack() : nullptr);
     graphicsView->setScene(scene);
     if (scene) {
         scene->setMode(m_tool);
@@ -259,7 +273,7 @@ void MainWindow::showPage(int, PageScene *scene)
 
 void MainWindow::newPro()
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // The project open stays open until the new one is made.
     DlgNewPro dialog(this);
@@ -269,7 +283,7 @@ void MainWindow::newPro()
 
 void MainWindow::open()
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // Closing the project clears the history; a cancelled dialog keeps both.
     m_ws->open();
@@ -314,7 +328,7 @@ void MainWindow::openRecord()
 
 void MainWindow::openProjectFile(const QString &fileName)
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // Recorded as the open command records it, so that the recent projects are all there.
     m_ws->openAndRecord(fileName);
@@ -345,56 +359,6 @@ void MainWindow::saveOpenRecord(const QString &path)
 {
     touchtool::saveOpenRecord(this, path);
     recordRecentProject(path);
-}
-
-void MainWindow::on_copy()
-{
-    if (m_scene)
-        copyShapes(m_scene);
-}
-
-void MainWindow::on_paste()
-{
-    if (m_scene)
-        pasteShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::on_cut()
-{
-    if (m_scene)
-        cutShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::deleteItem()
-{
-    if (!m_scene || m_scene->selectedItems().isEmpty())
-        return;
-    m_scene->undoStack()->push(new RemoveShapeCommand(m_scene));
-}
-
-void MainWindow::zoomIn()
-{
-    graphicsView->scale(1.2, 1.2);
-}
-
-void MainWindow::zoomOut()
-{
-    graphicsView->scale(0.8333333333333334, 0.8333333333333334);
-}
-
-void MainWindow::selectAll()
-{
-    if (!m_scene)
-        return;
-    for (QGraphicsItem *item : topLevelShapes(m_scene)) {
-        if (item->flags() & QGraphicsItem::ItemIsSelectable)
-            item->setSelected(true);
-    }
-}
-
-void MainWindow::fitPage()
-{
-    fitPageInView(graphicsView);
 }
 
 void MainWindow::showWholePage()

@@ -29,12 +29,13 @@ class QToolBar;
 class QTranslator;
 class LineToolBar;
 class Title;
+class EditingCommands;
 class TouchWorkspace;
+class UnsavedChanges;
 
 namespace touchtool {
 
 class FlowDock;
-class UnsavedWork;
 
 // The touch tool's window, inside a frameless outer frame with the title bar: the page
 // list, the page shown with its touch areas, and the property panel of the selected area.
@@ -144,15 +145,6 @@ public slots:
     void previewFromCurrent();
     void previewFromHead();
     void saveOpenRecord(const QString &path);
-    void on_copy();
-    void on_paste();
-    void on_cut();
-    void deleteItem();
-    void zoomIn();
-    void zoomOut();
-    // Selects every touch area of the page shown.
-    void selectAll();
-    void fitPage();
     void addShape();
     // Aligns the selected areas by the mode of the action triggered.
     void alignSelection();
@@ -184,6 +176,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Asks whether to save unsaved work before it would be lost: true when the window may
+    // go on (saved, discarded or nothing to save), false when cancelled or not saved.
+    bool settleUnsavedWork();
     // The project's warnings before generating; true to generate anyway.
     bool generateDespite(const Findings &warnings);
     void setupFrame();
@@ -220,7 +215,8 @@ private:
     QTranslator *m_language = nullptr; // the catalogue of the language shown
     QTransform m_wholePage; // the view's scale while it shows the whole page
     QTimer *m_actionTimer = nullptr;
-    UnsavedWork *m_unsaved = nullptr;
+    UnsavedChanges *m_changes = nullptr;
+    EditingCommands *m_editing = nullptr;
 };
 
 } // namespace touchtool

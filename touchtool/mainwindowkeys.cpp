@@ -26,19 +26,9 @@ void MainWindow::setupKeys()
         { actionNew, QKeySequence::New },
         { actionOpen, QKeySequence::Open },
         { actionSave, QKeySequence::Save },
-        { actionUndo, QKeySequence::Undo },
-        { actionRedo, QKeySequence::Redo },
-        { actionCut, QKeySequence::Cut },
-        { actionCopy, QKeySequence::Copy },
-        { actionPaste, QKeySequence::Paste },
-        { actionDelete, QKeySequence::Delete },
-        { actionSelectAll, QKeySequence::SelectAll },
-        { actionZoomIn, QKeySequence::ZoomIn },
-        { actionZoomOut, QKeySequence::ZoomOut },
     };
     for (const auto &key : standard)
         setActionShortcut(key.first, key.second);
-    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
     setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     setActionShortcut(actionCurrent, QKeySequence(Qt::Key_F5));
     setActionShortcut(actionHead, QKeySequence(Qt::SHIFT | Qt::Key_F5));

@@ -30,13 +30,14 @@ class QTableWidgetItem;
 class QTimer;
 class QUndoView;
 class QWidget;
+class EditingCommands;
 class TitleBar;
+class UnsavedChanges;
 class ZafWorkspace;
 
 namespace zaftool {
 
 class FrmZafSheet;
-class UnsavedWork;
 
 // The icon-font tool's window: the font-image table, the character panel and the drawing
 // view of the font image shown, with the commands of the tool. The project itself lives
@@ -151,15 +152,6 @@ public slots:
     void open();
     void save();
     void saveAs();
-    void deleteItem();
-    void on_cut();
-    void on_copy();
-    void on_paste();
-    void zoomIn();
-    void zoomOut();
-    void fitPage();
-    // Selects every character of the font image shown.
-    void selectAll();
     void showKeyLabels(bool shown);
     // Opens `file` once unsaved work is settled; a file that is gone is dropped from the
     // recent projects with a message.
@@ -245,7 +237,8 @@ private:
     ZafWorkspace *m_ws = nullptr;
     FontScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next picture shown
-    UnsavedWork *m_unsaved = nullptr;
+    UnsavedChanges *m_changes = nullptr;
+    EditingCommands *m_editing = nullptr;
     RecentProjects m_recent;
     QString m_projectLabel; // the label's text without the unsaved-work marker
     QMetaObject::Connection m_modeConnection;

@@ -17,7 +17,7 @@
 #include "folderdialogs.h"
 #include "frmzafsheet.h"
 #include "prompt.h"
-#include "unsavedwork.h"
+#include "unsavedchanges.h"
 #include "zafreader.h"
 #include "zafsheet.h"
 #include "zafworkspace.h"
@@ -26,7 +26,7 @@ namespace zaftool {
 
 bool MainWindow::isModified() const
 {
-    return m_unsaved->isModified();
+    return m_changes->isModified();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -49,21 +49,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::settleUnsavedWork()
 {
-    if (!m_unsaved->isModified())
-        return true;
     const QString name = m_ws->projectFile.isEmpty() ? m_ws->projectPath
                                                      : QDir::toNativeSeparators(m_ws->projectFile);
-    switch (Prompt::current().askToSave(
-        this, tr("提示"), tr("工程 %1 有未保存的修改，是否保存？").arg(name))) {
-    case SaveChoice::Save:
-        // A failed save has said why; the work stays where it is.
-        return m_ws->save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return m_changes->settle(this, tr("提示"), tr("工程 %1 有未保存的修改，是否保存？").arg(name),
+        [this]() { return m_ws->save(); });
 }
 
 void MainWindow::setupFileHandling()
@@ -122,7 +111,7 @@ void MainWindow::recordProject()
 
 void MainWindow::updateProjectTitle()
 {
-    const QString marker = m_unsaved->isModified() ? QStringLiteral("*") : QString();
+    const QString marker = m_changes->isModified() ? QStringLiteral("*") : QString();
     // A long path is shortened in its middle, so that it never pushes the window's own
     // buttons out of the title bar; the whole path is its tooltip.
     const QString shown = m_projectLabel + marker;

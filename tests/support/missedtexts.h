@@ -12,8 +12,8 @@ class MissedTexts : public QTranslator
 public:
     bool isEmpty() const override { return false; }
 
-    QString translate(const char *context, const char *source, const char *disambiguation,
-        int n) const override
+    QString translate(
+        const char *context, const char *source, const char *disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)

@@ -394,6 +394,16 @@ The icons and title images were drawn for this project by its own drawing progra
         <source>s&amp;et</source>
         <translation>设置(&amp;E)</translation>
     </message>
+    <message>
+        <source>unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>工程 %1 有未保存的更改。
+是否保存？</translation>
+    </message>
 </context>
 <context>
     <name>PageFlow</name>
@@ -724,19 +734,6 @@ Open that project, or start an empty one in its place? Its project file is kept 
     <message>
         <source>The project it replaced is kept as %1.</source>
         <translation>被替换的工程文件保留为 %1。</translation>
-    </message>
-</context>
-<context>
-    <name>touchtool::UnsavedWork</name>
-    <message>
-        <source>unsaved changes</source>
-        <translation>未保存的更改</translation>
-    </message>
-    <message>
-        <source>The project %1 has changes that are not saved.
-Save them?</source>
-        <translation>工程 %1 有未保存的更改。
-是否保存？</translation>
     </message>
 </context>
 </TS>

@@ -394,6 +394,16 @@ Draws the touch areas of Lumo display modules on their page pictures and writes 
 
 The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
     </message>
+    <message>
+        <source>unsaved changes</source>
+        <translation>unsaved changes</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>The project %1 has changes that are not saved.
+Save them?</translation>
+    </message>
 </context>
 <context>
     <name>PageFlow</name>
@@ -725,19 +735,6 @@ Open that project, or start an empty one in its place? Its project file is kept 
     <message>
         <source>The project it replaced is kept as %1.</source>
         <translation>The project it replaced is kept as %1.</translation>
-    </message>
-</context>
-<context>
-    <name>touchtool::UnsavedWork</name>
-    <message>
-        <source>unsaved changes</source>
-        <translation>unsaved changes</translation>
-    </message>
-    <message>
-        <source>The project %1 has changes that are not saved.
-Save them?</source>
-        <translation>The project %1 has changes that are not saved.
-Save them?</translation>
     </message>
 </context>
 </TS>
