@@ -26,7 +26,7 @@
 #include "drawscene.h"
 #include "drawtool.h"
 #include "editingcommands.h"
-#include "filedrops.h"
+#include "filedrop.h"
 #include "frmpicselect.h"
 #include "graphicsrectitem.h"
 #include "pagescene.h"
@@ -209,10 +209,15 @@ void MainWindow::updateCaption()
 
 void MainWindow::setupDrops()
 {
-    auto *drops = new FileDrops(this);
-    drops->watch(tableWidget->viewport(), { m_frame, this, graphicsView->viewport() });
-    connect(drops, &FileDrops::picturesDropped, m_ws, &TouchWorkspace::addPictures);
-    connect(drops, &FileDrops::projectDropped, this, &MainWindow::openDroppedProject);
+    // Pictures dropped on the page list become pages; a project opens wherever it is dropped.
+    const QString project = QStringLiteral(".hmi");
+    auto *onList
+        = new FileDrop(tableWidget->viewport(), project, FileDrop::ProjectsAndPictures, this);
+    connect(onList, &FileDrop::picturesDropped, m_ws, &TouchWorkspace::addPictures);
+    for (QWidget *target : { m_frame, static_cast<QWidget *>(this), graphicsView->viewport() })
+        connect(new FileDrop(target, project, FileDrop::ProjectsOnly, this),
+            &FileDrop::projectDropped, this, &MainWindow::openDroppedProject);
+    connect(onList, &FileDrop::projectDropped, this, &MainWindow::openDroppedProject);
 }
 
 void MainWindow::openDroppedProject(const QString &fileName)

@@ -57,9 +57,12 @@ bool MainWindow::settleUnsavedWork()
 
 void MainWindow::setupFileHandling()
 {
-    auto *onWindow = new FileDrop(this, FileDrop::ProjectsOnly, this);
-    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsAndPictures, this);
-    auto *onTable = new FileDrop(tableWidget->viewport(), FileDrop::ProjectsAndPictures, this);
+    const QString project = QStringLiteral(".prozaf");
+    auto *onWindow = new FileDrop(this, project, FileDrop::ProjectsOnly, this);
+    auto *onView
+        = new FileDrop(graphicsView->viewport(), project, FileDrop::ProjectsAndPictures, this);
+    auto *onTable
+        = new FileDrop(tableWidget->viewport(), project, FileDrop::ProjectsAndPictures, this);
     // Queued: the questions a drop may ask must not run inside the drop itself.
     for (FileDrop *drop : { onWindow, onView, onTable })
         connect(drop, &FileDrop::projectDropped, this, &MainWindow::openProjectFile,

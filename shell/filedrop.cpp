@@ -5,10 +5,9 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace zaftool {
-
-FileDrop::FileDrop(QWidget *target, Accepts accepts, QObject *parent)
+FileDrop::FileDrop(QWidget *target, const QString &projectSuffix, Accepts accepts, QObject *parent)
     : QObject(parent)
+    , m_projectSuffix(projectSuffix)
     , m_accepts(accepts)
 {
     target->setAcceptDrops(true);
@@ -27,10 +26,10 @@ QStringList FileDrop::localFiles(const QMimeData *data)
     return files;
 }
 
-QString FileDrop::projectFile(const QStringList &files)
+QString FileDrop::projectFile(const QStringList &files) const
 {
     for (const QString &file : files) {
-        if (file.endsWith(QStringLiteral(".prozaf"), Qt::CaseInsensitive))
+        if (file.endsWith(m_projectSuffix, Qt::CaseInsensitive))
             return file;
     }
     return QString();
@@ -79,5 +78,3 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
 }
-
-} // namespace zaftool
