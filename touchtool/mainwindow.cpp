@@ -105,11 +105,11 @@ MainWindow::MainWindow(QWidget *parent)
     // The docks share out their column once the window has its size.
     QTimer::singleShot(0, this, &MainWindow::fitPropertyColumn);
 
-    m_actionTimer = new QTimer(this);
-    connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_actionTimer->start(500);
-    // A key pressed right after a change must not wait for the timer.
+    // The commands follow the page shown (showPage), its selection (connectScene) and the
+    // histories as they change.
     connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
+    connect(undoGroup(), &QUndoGroup::canUndoChanged, this, &MainWindow::updateActions);
+    connect(undoGroup(), &QUndoGroup::canRedoChanged, this, &MainWindow::updateActions);
     updateActions();
     // A project named on the command line opens at once.
     const QString file = fileArgument(QStringLiteral(".hmi"));

@@ -24,7 +24,6 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class QToolBar;
 class QTranslator;
 class LineToolBar;
@@ -214,7 +213,6 @@ private:
     QActionGroup *m_toolGroup = nullptr;
     QTranslator *m_language = nullptr; // the catalogue of the language shown
     QTransform m_wholePage; // the view's scale while it shows the whole page
-    QTimer *m_actionTimer = nullptr;
     UnsavedChanges *m_changes = nullptr;
     EditingCommands *m_editing = nullptr;
 };

@@ -75,10 +75,8 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     showMaximized();
     new WindowFrame(this, titleBar, [this]() { titleMax(); });
 
-    m_actionTimer = new QTimer(this);
-    connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_actionTimer->start(500);
-    // A key pressed right after a change must not wait for the timer.
+    // The commands follow the font image shown (showScene), its selection (itemSelected) and
+    // its history as they change.
     connect(m_ws->undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     if (askForProjectAtStart)

@@ -27,7 +27,6 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class QUndoView;
 class QWidget;
 class EditingCommands;
@@ -243,7 +242,6 @@ private:
     QString m_projectLabel; // the label's text without the unsaved-work marker
     QMetaObject::Connection m_modeConnection;
     QActionGroup *m_toolGroup = nullptr;
-    QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
     FrmZafSheet *m_zafSheet = nullptr;
     QHash<QString, QVector<int>> m_writtenNumbers; // by the canonical path of a file written
