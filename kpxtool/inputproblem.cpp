@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+namespace kpxtool {
+
 QString InputProblem::text(const QString &name, const QString &path, const QString &reason,
     const QString &open, const QString &include)
 {
@@ -29,3 +31,5 @@ QString withoutMnemonic(QString text)
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
 }
+
+} // namespace kpxtool

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace kpxtool {
+
 // What KPXTool says when an included input file cannot be read: which file and where, why,
 // and what the user can do.
 class InputProblem
 {
-    Q_DECLARE_TR_FUNCTIONS(InputProblem)
+    Q_DECLARE_TR_FUNCTIONS(kpxtool::InputProblem)
 
 public:
     // `name` is the kind of file ("13触控文件"), `path` as chosen (empty when none is),
@@ -19,3 +21,5 @@ public:
 
 // A button's text as it is drawn: without its mnemonic, "(&T)" or "&".
 QString withoutMnemonic(QString text);
+
+} // namespace kpxtool

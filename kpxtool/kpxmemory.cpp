@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+namespace kpxtool {
+
 namespace {
 
 KpxSound soundFrom(int value)
@@ -61,3 +63,5 @@ void KpxMemory::save() const
     s.setValue(QStringLiteral("settings/audioFileId"), settings.audioFileId);
     s.setValue(QStringLiteral("settings/audioId"), settings.audioId);
 }
+
+} // namespace kpxtool

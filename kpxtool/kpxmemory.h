@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace kpxtool {
+
 // What KPXTool remembers between runs: the folders its dialogs last showed, the two chosen
 // files and the settings of the window.
 struct KpxMemory
@@ -22,3 +24,5 @@ struct KpxMemory
     static KpxMemory load();
     void save() const;
 };
+
+} // namespace kpxtool

@@ -5,5 +5,5 @@
 int main(int argc, char **argv)
 {
     initKpxResources();
-    return runProgram<MainWindow>(argc, argv, kpxCatalogue);
+    return runProgram<kpxtool::MainWindow>(argc, argv, kpxCatalogue);
 }

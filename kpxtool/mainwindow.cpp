@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
+namespace kpxtool {
+
 namespace {
 
 const char panelStyle[]
@@ -443,3 +445,5 @@ QString MainWindow::outputSuggestion() const
         = m_memory.outputName.isEmpty() ? QLatin1String(defaultOutputName) : m_memory.outputName;
     return QDir(folder).filePath(name);
 }
+
+} // namespace kpxtool

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPoint>
 
-class PathLabel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -15,6 +14,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class Title;
+
+namespace kpxtool {
+
+class PathLabel;
 
 // The single window of KPXTool: pick the touch and variable files, enter the power-on
 // settings, generate the *.KPX file.
@@ -92,3 +95,5 @@ private:
     QByteArray m_touchData;
     QByteArray m_variableData;
 };
+
+} // namespace kpxtool

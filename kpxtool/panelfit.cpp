@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace kpxtool {
+
 namespace {
 
 QList<QWidget *> childrenOf(const QWidget *panel)
@@ -80,3 +82,5 @@ void fitPanelRows(const QList<QList<QWidget *>> &rows)
             panel->move(panel->x() + shift, panel->y());
     }
 }
+
+} // namespace kpxtool

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QEvent>
 
+namespace kpxtool {
+
 PathLabel::PathLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -33,3 +35,5 @@ void PathLabel::showPath()
     setText(fontMetrics().elidedText(
         QDir::toNativeSeparators(m_path), Qt::ElideMiddle, contentsRect().width()));
 }
+
+} // namespace kpxtool

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace kpxtool {
+
 // A label for a chosen file: shows the path shortened in the middle when it is too long for
 // the label, and the whole path as its tooltip.
 class PathLabel : public QLabel
@@ -24,3 +26,5 @@ private:
 
     QString m_path;
 };
+
+} // namespace kpxtool

@@ -8,8 +8,8 @@
 
 #include <initializer_list>
 
-// One alignment command of the drawing windows. The texts are those of each tool's
-// catalogue, context "MainWindow".
+// One alignment command of the drawing windows. The texts are translated by the window
+// that shows them, in its own context.
 struct AlignActionInfo
 {
     AlignMode mode;

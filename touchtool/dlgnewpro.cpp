@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace touchtool {
+
 DlgNewPro::DlgNewPro(QWidget *parent)
     : QDialog(parent)
 {
@@ -100,3 +102,5 @@ void DlgNewPro::on_btnCancel_clicked()
 {
     reject();
 }
+
+} // namespace touchtool

@@ -5,6 +5,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace touchtool {
+
 // Asks for the folder of a new touch project.
 class DlgNewPro : public QDialog
 {
@@ -27,3 +29,5 @@ private:
     QComboBox *m_size = nullptr;
     QComboBox *m_pixmap = nullptr;
 };
+
+} // namespace touchtool

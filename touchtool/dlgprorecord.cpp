@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTextStream>
 
+namespace touchtool {
+
 namespace {
 
 // The record file holds four; the user's own list may add as many again.
@@ -52,3 +54,5 @@ QStringList DlgProRecord::readRecord(const QString &recordFile)
         lines.append(stream.readLine());
     return lines;
 }
+
+} // namespace touchtool

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace touchtool {
+
 // The recently opened projects, one button each: the user's own list, then those of the
 // record file it does not hold.
 class DlgProRecord : public QDialog
@@ -19,3 +21,5 @@ private:
     // The first four lines of `recordFile`, made empty when it is missing.
     QStringList readRecord(const QString &recordFile);
 };
+
+} // namespace touchtool

@@ -20,6 +20,8 @@
 #include "touchworkspace.h"
 #include "viewnavigation.h"
 
+namespace touchtool {
+
 // The whole flow as one item: Graphviz placed every box and course already.
 class FlowGraphItem : public QGraphicsItem
 {
@@ -325,3 +327,5 @@ bool FlowDock::eventFilter(QObject *watched, QEvent *event)
     }
     return QDockWidget::eventFilter(watched, event);
 }
+
+} // namespace touchtool

@@ -19,6 +19,9 @@ class QLabel;
 class QTimer;
 template <typename T> class QFutureWatcher;
 class TouchWorkspace;
+
+namespace touchtool {
+
 class FlowGraphItem;
 
 // The page flow of the open project, laid out by Graphviz as lumo flow lays it out: one box
@@ -113,3 +116,5 @@ private:
     QTransform m_fitted; // the view's transform as the dock fitted it last
     bool m_whole = false; // fitted last as the whole flow, else readably
 };
+
+} // namespace touchtool

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace touchtool {
+
 namespace {
 
 bool abandoned(const FlowWork &work)
@@ -43,3 +45,5 @@ FlowWorkDone doFlowWork(const FlowWork &work)
     done.flow = work.flow;
     return done;
 }
+
+} // namespace touchtool

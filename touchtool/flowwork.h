@@ -14,6 +14,8 @@
 #include "flowpicture.h"
 #include "pageflow.h"
 
+namespace touchtool {
+
 // A page picture's thumbnail as read when the file had its modification time.
 struct FlowThumbnail
 {
@@ -51,3 +53,5 @@ struct FlowWorkDone
 // Reads the thumbnails that changed or were not read before, sizes the boxes and lays the
 // flow out with layoutPageFlow. Touches no widget, scene or font: safe on any thread.
 FlowWorkDone doFlowWork(const FlowWork &work);
+
+} // namespace touchtool

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace touchtool {
+
 namespace {
 
 constexpr int kColumns = 10;
@@ -95,3 +97,5 @@ void FrmPicSelect::on_btnCancel_clicked()
 {
     close();
 }
+
+} // namespace touchtool

@@ -8,6 +8,8 @@
 
 class QGridLayout;
 
+namespace touchtool {
+
 // Picks a page by its picture: role 1 for the jump target, 2 for the animation page. A
 // window of its own even with a parent; deleted when closed.
 class FrmPicSelect : public QWidget
@@ -35,3 +37,5 @@ private:
     int m_key = -1;
     QGridLayout *m_grid = nullptr;
 };
+
+} // namespace touchtool

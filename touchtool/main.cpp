@@ -5,5 +5,5 @@
 int main(int argc, char **argv)
 {
     initTouchResources();
-    return runProgram<MainWindow>(argc, argv, touchCatalogue);
+    return runProgram<touchtool::MainWindow>(argc, argv, touchCatalogue);
 }

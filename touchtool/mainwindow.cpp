@@ -20,13 +20,13 @@
 
 #include "about.h"
 #include "alignactions.h"
-#include "commands.h"
 #include "dlgnewpro.h"
 #include "dlgpreview.h"
 #include "dlgprorecord.h"
 #include "drawscene.h"
 #include "drawtool.h"
-#include "filedrops.h"
+#include "editingcommands.h"
+#include "filedrop.h"
 #include "frmpicselect.h"
 #include "graphicsrectitem.h"
 #include "pagescene.h"
@@ -35,15 +35,16 @@
 #include "projectrecord.h"
 #include "prompt.h"
 #include "scenecommands.h"
-#include "shapemimedata.h"
 #include "startup.h"
 #include "title.h"
 #include "toolkitlanguage.h"
 #include "touchlog.h"
 #include "touchworkspace.h"
-#include "unsavedwork.h"
+#include "unsavedchanges.h"
 #include "viewnavigation.h"
 #include "windowfit.h"
+
+namespace touchtool {
 
 namespace {
 
@@ -55,7 +56,7 @@ constexpr int noticeTime = 8000; // ms
 // Whether the catalogues installed show the window's texts in Chinese.
 bool catalogueShowsChinese()
 {
-    return QCoreApplication::translate("MainWindow", "new") != QLatin1String("new");
+    return QCoreApplication::translate("touchtool::MainWindow", "new") != QLatin1String("new");
 }
 
 // The switch looks for the catalogue in the working directory, as the module's tool chain
@@ -85,7 +86,13 @@ MainWindow::MainWindow(QWidget *parent)
 {
     m_ws->setDialogParent(this);
     m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
-    m_unsaved = new UnsavedWork(m_ws, this, this);
+    m_changes = new UnsavedChanges(m_ws->undoGroup(), this);
+    // The workspace keeps what the histories do not hold; pages dropped take their histories
+    // with them.
+    connect(m_ws, &TouchWorkspace::modifiedChanged, m_changes,
+        &UnsavedChanges::setChangedOutsideHistory);
+    connect(m_ws, &TouchWorkspace::historyCleanChanged, m_changes, &UnsavedChanges::recheck);
+    connect(m_ws, &TouchWorkspace::tableChanged, m_changes, &UnsavedChanges::recheck);
     m_language = new QTranslator(this);
     setupFrame();
     setupUi();
@@ -98,11 +105,11 @@ MainWindow::MainWindow(QWidget *parent)
     // The docks share out their column once the window has its size.
     QTimer::singleShot(0, this, &MainWindow::fitPropertyColumn);
 
-    m_actionTimer = new QTimer(this);
-    connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_actionTimer->start(500);
-    // A key pressed right after a change must not wait for the timer.
+    // The commands follow the page shown (showPage), its selection (connectScene) and the
+    // histories as they change.
     connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
+    connect(undoGroup(), &QUndoGroup::canUndoChanged, this, &MainWindow::updateActions);
+    connect(undoGroup(), &QUndoGroup::canRedoChanged, this, &MainWindow::updateActions);
     updateActions();
     // A project named on the command line opens at once.
     const QString file = fileArgument(QStringLiteral(".hmi"));
@@ -154,7 +161,15 @@ QUndoGroup *MainWindow::undoGroup() const
 
 bool MainWindow::isModified() const
 {
-    return m_unsaved->isModified();
+    return m_changes->isModified();
+}
+
+bool MainWindow::settleUnsavedWork()
+{
+    const QString name = QFileInfo(m_ws->projectPath).fileName();
+    return m_changes->settle(this, tr("unsaved changes"),
+        tr("The project %1 has changes that are not saved.\nSave them?").arg(name),
+        [this]() { return m_ws->save(); });
 }
 
 void MainWindow::fitFrameTo(const QRect &available)
@@ -166,7 +181,7 @@ void MainWindow::fitFrameTo(const QRect &available)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_frame && event->type() == QEvent::Close) {
-        if (!m_unsaved->maySetAside()) {
+        if (!settleUnsavedWork()) {
             event->ignore();
             return true;
         }
@@ -185,7 +200,7 @@ void MainWindow::updateCaption()
         "Title", "Lumo QV command set touch configuration generation tool");
     if (!m_ws->projectFile.isEmpty()) {
         caption += QStringLiteral(" - ") + QFileInfo(m_ws->projectPath).fileName();
-        if (m_unsaved->isModified())
+        if (m_changes->isModified())
             caption += QLatin1Char('*');
     }
     title->titleLabel->setText(caption);
@@ -194,15 +209,20 @@ void MainWindow::updateCaption()
 
 void MainWindow::setupDrops()
 {
-    auto *drops = new FileDrops(this);
-    drops->watch(tableWidget->viewport(), { m_frame, this, graphicsView->viewport() });
-    connect(drops, &FileDrops::picturesDropped, m_ws, &TouchWorkspace::addPictures);
-    connect(drops, &FileDrops::projectDropped, this, &MainWindow::openDroppedProject);
+    // Pictures dropped on the page list become pages; a project opens wherever it is dropped.
+    const QString project = QStringLiteral(".hmi");
+    auto *onList
+        = new FileDrop(tableWidget->viewport(), project, FileDrop::ProjectsAndPictures, this);
+    connect(onList, &FileDrop::picturesDropped, m_ws, &TouchWorkspace::addPictures);
+    for (QWidget *target : { m_frame, static_cast<QWidget *>(this), graphicsView->viewport() })
+        connect(new FileDrop(target, project, FileDrop::ProjectsOnly, this),
+            &FileDrop::projectDropped, this, &MainWindow::openDroppedProject);
+    connect(onList, &FileDrop::projectDropped, this, &MainWindow::openDroppedProject);
 }
 
 void MainWindow::openDroppedProject(const QString &fileName)
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     m_ws->openAndRecord(fileName);
     updateCaption();
@@ -218,7 +238,7 @@ void MainWindow::connectWorkspace()
     connect(m_ws, &TouchWorkspace::recordOpened, this, &MainWindow::saveOpenRecord);
     connect(m_ws, &TouchWorkspace::statusChanged, this, &MainWindow::updateCaption);
     connect(m_ws, &TouchWorkspace::tableChanged, this, &MainWindow::updateCaption);
-    connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateCaption);
+    connect(m_changes, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateCaption);
     connect(undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::itemSelected);
     connect(m_ws, &TouchWorkspace::notice, this,
         [this](const QString &text) { statusBar()->showMessage(text, noticeTime); });
@@ -245,6 +265,7 @@ void MainWindow::showPage(int, PageScene *scene)
     if (m_scene)
         m_tool = m_scene->mode();
     m_scene = scene;
+    m_editing->setScene(scene, scene ? scene->undoStack() : nullptr);
     graphicsView->setScene(scene);
     if (scene) {
         scene->setMode(m_tool);
@@ -257,7 +278,7 @@ void MainWindow::showPage(int, PageScene *scene)
 
 void MainWindow::newPro()
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // The project open stays open until the new one is made.
     DlgNewPro dialog(this);
@@ -267,7 +288,7 @@ void MainWindow::newPro()
 
 void MainWindow::open()
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // Closing the project clears the history; a cancelled dialog keeps both.
     m_ws->open();
@@ -312,7 +333,7 @@ void MainWindow::openRecord()
 
 void MainWindow::openProjectFile(const QString &fileName)
 {
-    if (!m_unsaved->maySetAside())
+    if (!settleUnsavedWork())
         return;
     // Recorded as the open command records it, so that the recent projects are all there.
     m_ws->openAndRecord(fileName);
@@ -341,58 +362,8 @@ void MainWindow::previewFromHead()
 
 void MainWindow::saveOpenRecord(const QString &path)
 {
-    ::saveOpenRecord(this, path);
+    touchtool::saveOpenRecord(this, path);
     recordRecentProject(path);
-}
-
-void MainWindow::on_copy()
-{
-    if (m_scene)
-        copyShapes(m_scene);
-}
-
-void MainWindow::on_paste()
-{
-    if (m_scene)
-        pasteShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::on_cut()
-{
-    if (m_scene)
-        cutShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::deleteItem()
-{
-    if (!m_scene || m_scene->selectedItems().isEmpty())
-        return;
-    m_scene->undoStack()->push(new RemoveShapeCommand(m_scene));
-}
-
-void MainWindow::zoomIn()
-{
-    graphicsView->scale(1.2, 1.2);
-}
-
-void MainWindow::zoomOut()
-{
-    graphicsView->scale(0.8333333333333334, 0.8333333333333334);
-}
-
-void MainWindow::selectAll()
-{
-    if (!m_scene)
-        return;
-    for (QGraphicsItem *item : topLevelShapes(m_scene)) {
-        if (item->flags() & QGraphicsItem::ItemIsSelectable)
-            item->setSelected(true);
-    }
-}
-
-void MainWindow::fitPage()
-{
-    fitPageInView(graphicsView);
 }
 
 void MainWindow::showWholePage()
@@ -653,3 +624,5 @@ void MainWindow::updateActions()
     for (QAction *action : { actionCopy, actionCut, actionDelete })
         action->setEnabled(selected >= 1);
 }
+
+} // namespace touchtool

@@ -24,14 +24,17 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class QToolBar;
 class QTranslator;
-class FlowDock;
 class LineToolBar;
 class Title;
+class EditingCommands;
 class TouchWorkspace;
-class UnsavedWork;
+class UnsavedChanges;
+
+namespace touchtool {
+
+class FlowDock;
 
 // The touch tool's window, inside a frameless outer frame with the title bar: the page
 // list, the page shown with its touch areas, and the property panel of the selected area.
@@ -141,15 +144,6 @@ public slots:
     void previewFromCurrent();
     void previewFromHead();
     void saveOpenRecord(const QString &path);
-    void on_copy();
-    void on_paste();
-    void on_cut();
-    void deleteItem();
-    void zoomIn();
-    void zoomOut();
-    // Selects every touch area of the page shown.
-    void selectAll();
-    void fitPage();
     void addShape();
     // Aligns the selected areas by the mode of the action triggered.
     void alignSelection();
@@ -181,6 +175,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Asks whether to save unsaved work before it would be lost: true when the window may
+    // go on (saved, discarded or nothing to save), false when cancelled or not saved.
+    bool settleUnsavedWork();
     // The project's warnings before generating; true to generate anyway.
     bool generateDespite(const Findings &warnings);
     void setupFrame();
@@ -216,6 +213,8 @@ private:
     QActionGroup *m_toolGroup = nullptr;
     QTranslator *m_language = nullptr; // the catalogue of the language shown
     QTransform m_wholePage; // the view's scale while it shows the whole page
-    QTimer *m_actionTimer = nullptr;
-    UnsavedWork *m_unsaved = nullptr;
+    UnsavedChanges *m_changes = nullptr;
+    EditingCommands *m_editing = nullptr;
 };
+
+} // namespace touchtool

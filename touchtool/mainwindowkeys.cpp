@@ -6,6 +6,8 @@
 
 #include "shortcuts.h"
 
+namespace touchtool {
+
 namespace {
 
 QString withKeys(const QString &name, const QAction *action)
@@ -24,19 +26,9 @@ void MainWindow::setupKeys()
         { actionNew, QKeySequence::New },
         { actionOpen, QKeySequence::Open },
         { actionSave, QKeySequence::Save },
-        { actionUndo, QKeySequence::Undo },
-        { actionRedo, QKeySequence::Redo },
-        { actionCut, QKeySequence::Cut },
-        { actionCopy, QKeySequence::Copy },
-        { actionPaste, QKeySequence::Paste },
-        { actionDelete, QKeySequence::Delete },
-        { actionSelectAll, QKeySequence::SelectAll },
-        { actionZoomIn, QKeySequence::ZoomIn },
-        { actionZoomOut, QKeySequence::ZoomOut },
     };
     for (const auto &key : standard)
         setActionShortcut(key.first, key.second);
-    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
     setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     setActionShortcut(actionCurrent, QKeySequence(Qt::Key_F5));
     setActionShortcut(actionHead, QKeySequence(Qt::SHIFT | Qt::Key_F5));
@@ -58,3 +50,5 @@ void MainWindow::applyToolTips()
     btnDelPic->setToolTip(tr("remove the selected pages"));
     btnHide->setToolTip(tr("hide or show the page list"));
 }
+
+} // namespace touchtool

@@ -24,14 +24,18 @@
 
 #include "about.h"
 #include "alignactions.h"
-#include "editactions.h"
+#include "editingcommands.h"
 #include "flowdock.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
+#include "pagescene.h"
 #include "title.h"
+#include "touchareas.h"
 #include "touchworkspace.h"
 #include "viewnavigation.h"
 #include "windowframe.h"
+
+namespace touchtool {
 
 namespace {
 
@@ -91,6 +95,7 @@ void MainWindow::setupUi()
     graphicsView = named<QGraphicsView>(central, "graphicsView");
     graphicsView->setRenderHint(QPainter::Antialiasing);
     installViewNavigation(graphicsView);
+    m_editing->setView(graphicsView);
     graphicsView->viewport()->installEventFilter(this);
     layout->addWidget(graphicsView, 1);
     setCentralWidget(central);
@@ -158,9 +163,19 @@ void MainWindow::setupActions()
     actionCurrent = makeAction(
         this, "actionCurrent", "://icons/current.png", &MainWindow::previewFromCurrent);
     actionHead = makeAction(this, "actionHead", "://icons/head.png", &MainWindow::previewFromHead);
-    setupEditActions(this, undoGroup());
-    actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
-    actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
+    m_editing = new EditingCommands(this, undoGroup());
+    m_editing->setShapesToSelect(
+        [](DrawScene *scene) { return topLevelShapes(static_cast<PageScene *>(scene)); });
+    actionDelete = m_editing->actionDelete;
+    actionCut = m_editing->actionCut;
+    actionCopy = m_editing->actionCopy;
+    actionPaste = m_editing->actionPaste;
+    actionUndo = m_editing->actionUndo;
+    actionRedo = m_editing->actionRedo;
+    actionZoomIn = m_editing->actionZoomIn;
+    actionZoomOut = m_editing->actionZoomOut;
+    actionSelectAll = m_editing->actionSelectAll;
+    actionFitPage = m_editing->actionFitPage;
 
     m_toolGroup = new QActionGroup(this);
     actionSelect = makeAction(this, "actionSelect", ":/icons/arrow.png", &MainWindow::addShape);
@@ -396,3 +411,5 @@ void MainWindow::retranslateUi()
     updateCaption();
     fitPropertyColumn();
 }
+
+} // namespace touchtool

@@ -5,6 +5,8 @@
 #include "prompt.h"
 #include "touchworkspace.h"
 
+namespace touchtool {
+
 bool MainWindow::generateDespite(const Findings &warnings)
 {
     FindingsDialogTexts texts;
@@ -17,3 +19,5 @@ bool MainWindow::generateDespite(const Findings &warnings)
     connect(&dialog, &FindingsDialog::findingActivated, m_ws, &TouchWorkspace::showFinding);
     return Prompt::current().runForm(&dialog);
 }
+
+} // namespace touchtool

@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace touchtool {
+
 namespace {
 
 QString text(const char *source)
 {
-    return QCoreApplication::translate("MainWindow", source);
+    return QCoreApplication::translate("touchtool::MainWindow", source);
 }
 
 const QString recentKey = QStringLiteral("recentProjects");
@@ -80,3 +82,5 @@ QStringList recentProjects(const QStringList &recorded, int most)
     }
     return shown.mid(0, most);
 }
+
+} // namespace touchtool

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace touchtool {
+
 // Puts `path` first in the record file of recently opened projects (at most four, no
 // duplicates), reporting failures over `parent`.
 void saveOpenRecord(
@@ -18,3 +20,5 @@ void recordRecentProject(const QString &path);
 // record file `recorded` it does not hold (another user's, or older); no empty entries, each
 // once, at most `most`.
 QStringList recentProjects(const QStringList &recorded, int most);
+
+} // namespace touchtool

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace touchtool {
+
 void fitWindowToScreen(QWidget *window, const QRect &available, const QSize &preferred)
 {
     const QSize size = preferred.boundedTo(available.size()).expandedTo(window->minimumSizeHint());
@@ -12,3 +14,5 @@ void fitWindowToScreen(QWidget *window, const QRect &available, const QSize &pre
         QPoint(qMax(geometry.left(), available.left()), qMax(geometry.top(), available.top())));
     window->setGeometry(geometry);
 }
+
+} // namespace touchtool

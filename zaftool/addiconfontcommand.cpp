@@ -8,7 +8,7 @@ AddIconFontCommand::AddIconFontCommand(ZafWorkspace *workspace, int number)
     : m_workspace(workspace)
     , m_number(number)
 {
-    setText(QCoreApplication::translate("MainWindow", "添加图标字体 %1").arg(number));
+    setText(QCoreApplication::translate("zaftool::MainWindow", "添加图标字体 %1").arg(number));
 }
 
 void AddIconFontCommand::undo()

@@ -17,6 +17,8 @@
 #include "folderdialogs.h"
 #include "prompt.h"
 
+namespace zaftool {
+
 namespace {
 
 template <class Widget> Widget *named(Widget *widget, const char *name)
@@ -239,3 +241,5 @@ void DlgIconFont::accept()
     }
     QDialog::accept();
 }
+
+} // namespace zaftool

@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace zaftool {
+
 // The form of the add-icon-font command: where the icons come from (a font file, an
 // installed family or SVG files), which code points, the size, the colours and how the
 // characters get their keys. Accepting it checks what it can; request() is then complete.
@@ -63,3 +65,5 @@ private:
     QColor m_background = Qt::black;
     IconSheetRequest m_request;
 };
+
+} // namespace zaftool

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zaftool {
+
 namespace {
 
 // One click opens a recent project, as a link does; so does Enter.
@@ -127,3 +129,5 @@ void DlgNewPro::closeOnceOpened()
     if (!m_opened || m_opened())
         accept();
 }
+
+} // namespace zaftool

@@ -7,6 +7,8 @@
 
 class QListWidgetItem;
 
+namespace zaftool {
+
 // The start-up choice between a new project folder and an existing project file, with
 // the projects opened last (`recent`, newest first) one click away.
 class DlgNewPro : public QDialog
@@ -37,3 +39,5 @@ private:
 
     std::function<bool()> m_opened;
 };
+
+} // namespace zaftool

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace zaftool {
+
 namespace {
 
 void onValue(QSpinBox *spin, QObject *context, std::function<void(int)> apply)
@@ -101,3 +103,5 @@ void FrmPropertyEdit::applied()
     m_item->update();
     emit changeItem(m_item);
 }
+
+} // namespace zaftool

@@ -10,6 +10,8 @@ class QLineEdit;
 class QSpinBox;
 struct CharacterFields;
 
+namespace zaftool {
+
 // The character editor: key, position, size and rotation centre of one character, applied
 // as they are typed.
 class FrmPropertyEdit : public QDialog
@@ -33,3 +35,5 @@ private:
     CharacterFields *m_fields; // the same item's key and rotation centre
     QLineEdit *m_editAsc;
 };
+
+} // namespace zaftool

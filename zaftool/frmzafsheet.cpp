@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace zaftool {
+
 FrmZafSheet::FrmZafSheet(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -97,3 +99,5 @@ void FrmZafSheet::showZoomed()
     labelSheet->setPixmap(QPixmap::fromImage(shown));
     labelSheet->resize(labelSheet->sizeHint());
 }
+
+} // namespace zaftool

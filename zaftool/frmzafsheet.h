@@ -11,6 +11,8 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 
+namespace zaftool {
+
 // An icon-font file read back, as lumo render draws it: every character cut out of its
 // restored picture with its key and rotation centre. Not modal; it stays open beside the
 // main window and shows the next file read.
@@ -40,3 +42,5 @@ private:
     QImage m_image;
     QString m_file;
 };
+
+} // namespace zaftool

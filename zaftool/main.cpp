@@ -5,5 +5,5 @@
 int main(int argc, char **argv)
 {
     initZafResources();
-    return runProgram<MainWindow>(argc, argv, zafCatalogue);
+    return runProgram<zaftool::MainWindow>(argc, argv, zafCatalogue);
 }

@@ -24,26 +24,27 @@
 #include "about.h"
 #include "alignactions.h"
 #include "character.h"
-#include "commands.h"
 #include "dlgnewpro.h"
 #include "drawscene.h"
 #include "drawtool.h"
 #include "drawview.h"
+#include "editingcommands.h"
 #include "fontscene.h"
 #include "frmpropertyedit.h"
 #include "glyphscene.h"
 #include "prompt.h"
 #include "scenecommands.h"
-#include "shapemimedata.h"
 #include "shapevisit.h"
 #include "sharppixmap.h"
 #include "startup.h"
 #include "titlebar.h"
-#include "unsavedwork.h"
+#include "unsavedchanges.h"
 #include "viewnavigation.h"
 #include "windowframe.h"
 #include "zaflog.h"
 #include "zafworkspace.h"
+
+namespace zaftool {
 
 namespace {
 
@@ -62,7 +63,7 @@ bool isShape(const QGraphicsItem *item)
 MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     : QMainWindow(parent)
     , m_ws(new ZafWorkspace(this))
-    , m_unsaved(new UnsavedWork(m_ws->undoGroup(), this))
+    , m_changes(new UnsavedChanges(m_ws->undoGroup(), this))
 {
     m_ws->setDialogParent(this);
     m_ws->setWarningsGate([this](const Findings &warnings) { return generateDespite(warnings); });
@@ -74,10 +75,8 @@ MainWindow::MainWindow(QWidget *parent, bool askForProjectAtStart)
     showMaximized();
     new WindowFrame(this, titleBar, [this]() { titleMax(); });
 
-    m_actionTimer = new QTimer(this);
-    connect(m_actionTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_actionTimer->start(500);
-    // A key pressed right after a change must not wait for the timer.
+    // The commands follow the font image shown (showScene), its selection (itemSelected) and
+    // its history as they change.
     connect(m_ws->undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::updateActions);
     updateActions();
     if (askForProjectAtStart)
@@ -93,7 +92,7 @@ MainWindow::~MainWindow()
     // whole: neither it, its histories nor its scenes may call this window's slots then.
     m_ws->disconnect(this);
     m_ws->undoGroup()->disconnect(this);
-    m_unsaved->disconnect(this);
+    m_changes->disconnect(this);
     for (FontScene *scene : m_ws->scenes())
         scene->disconnect(this);
 }
@@ -139,12 +138,12 @@ void MainWindow::connectWorkspace()
         statusBar()->showMessage(tr("保存成功：%1").arg(QDir::toNativeSeparators(file)), 10000);
     });
     connect(m_ws->undoGroup(), &QUndoGroup::indexChanged, this, &MainWindow::itemSelected);
-    connect(m_ws, &ZafWorkspace::edited, m_unsaved, &UnsavedWork::markChanged);
+    connect(m_ws, &ZafWorkspace::edited, m_changes, &UnsavedChanges::markChanged);
     connect(m_ws, &ZafWorkspace::inStepWithFile, this, [this]() {
-        m_unsaved->markInStep();
+        m_changes->markSaved();
         recordProject();
     });
-    connect(m_unsaved, &UnsavedWork::modifiedChanged, this, &MainWindow::updateProjectTitle);
+    connect(m_changes, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateProjectTitle);
 }
 
 void MainWindow::connectScene(FontScene *scene)
@@ -160,7 +159,7 @@ void MainWindow::connectScene(FontScene *scene)
     connect(scene, &DrawScene::positionChange, this, &MainWindow::positionChanged);
     connect(scene, &DrawScene::rotatePointChange, this, &MainWindow::itemShow);
     // The rotation-centre tool changes what is saved without a step to undo.
-    connect(scene, &DrawScene::rotatePointChange, m_unsaved, &UnsavedWork::markChanged);
+    connect(scene, &DrawScene::rotatePointChange, m_changes, &UnsavedChanges::markChanged);
     connect(scene, &DrawScene::itemAttrSet, this, &MainWindow::propertyWinShow);
 }
 
@@ -173,6 +172,7 @@ void MainWindow::showScene(FontScene *scene)
         m_tool = m_scene->mode();
     disconnect(m_modeConnection);
     m_scene = scene;
+    m_editing->setScene(scene, scene ? scene->undoStack() : nullptr);
     graphicsView->setScene(scene);
     if (scene) {
         // A tool hands back to selection by itself; its button must follow.
@@ -265,57 +265,6 @@ void MainWindow::saveAs()
     m_ws->saveAs();
 }
 
-void MainWindow::deleteItem()
-{
-    qCDebug(zafLog).noquote() << "deleteItem";
-    if (!m_scene || m_scene->selectedItems().isEmpty())
-        return;
-    m_scene->undoStack()->push(new RemoveShapeCommand(m_scene));
-}
-
-void MainWindow::on_cut()
-{
-    if (m_scene)
-        cutShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::on_copy()
-{
-    if (m_scene)
-        copyShapes(m_scene);
-}
-
-void MainWindow::on_paste()
-{
-    if (m_scene)
-        pasteShapes(m_scene, m_scene->undoStack());
-}
-
-void MainWindow::zoomIn()
-{
-    graphicsView->zoomIn();
-}
-
-void MainWindow::zoomOut()
-{
-    graphicsView->zoomOut();
-}
-
-void MainWindow::fitPage()
-{
-    fitPageInView(graphicsView);
-}
-
-void MainWindow::selectAll()
-{
-    if (!m_scene)
-        return;
-    for (QGraphicsItem *item : m_scene->items()) {
-        if (!item->parentItem() && (item->type() == ShapeType || item->type() == GroupType))
-            item->setSelected(true);
-    }
-}
-
 void MainWindow::showKeyLabels(bool shown)
 {
     if (m_scene)
@@ -334,7 +283,7 @@ void MainWindow::scanImage()
     if (!m_scene)
         return;
     // The scan deletes the characters that the picture's steps refer to.
-    m_unsaved->clearUndo(m_scene->undoStack());
+    m_changes->clearHistory(m_scene->undoStack());
     m_ws->scanImage(m_scene);
 }
 
@@ -342,9 +291,9 @@ void MainWindow::mergeItems()
 {
     if (!m_scene || m_scene->selectedItems().isEmpty())
         return;
-    m_unsaved->clearUndo(m_scene->undoStack());
+    m_changes->clearHistory(m_scene->undoStack());
     ::mergeItems(m_scene);
-    m_unsaved->markChanged();
+    m_changes->markChanged();
 }
 
 void MainWindow::alignSelection()
@@ -352,7 +301,7 @@ void MainWindow::alignSelection()
     auto *action = qobject_cast<QAction *>(sender());
     if (m_scene && action && !m_scene->selectedItems().isEmpty()) {
         m_scene->align(alignModeOf(action));
-        m_unsaved->markChanged();
+        m_changes->markChanged();
     }
 }
 
@@ -366,7 +315,7 @@ void MainWindow::on_actionBringToFront_triggered()
             top = qMax(top, item->zValue());
     for (QGraphicsItem *item : m_scene->selectedItems())
         item->setZValue(top + 1);
-    m_unsaved->markChanged();
+    m_changes->markChanged();
 }
 
 void MainWindow::on_actionSendToBack_triggered()
@@ -379,7 +328,7 @@ void MainWindow::on_actionSendToBack_triggered()
             bottom = qMin(bottom, item->zValue());
     for (QGraphicsItem *item : m_scene->selectedItems())
         item->setZValue(bottom - 1);
-    m_unsaved->markChanged();
+    m_changes->markChanged();
 }
 
 void MainWindow::getZAF()
@@ -465,7 +414,7 @@ void MainWindow::onTableItemChanged(QTableWidgetItem *item)
         image->second->scene->filter = value;
     else
         image->second->scene->encryptionKey = value;
-    m_unsaved->markChanged();
+    m_changes->markChanged();
 }
 
 QGraphicsItem *MainWindow::firstSelected() const
@@ -526,7 +475,7 @@ void MainWindow::ascValInputed(const QString &text)
     if (ok && fields && dynamic_cast<GraphicsRectItem *>(item)) {
         fields->asc = key;
         item->update();
-        m_unsaved->markChanged();
+        m_changes->markChanged();
     }
 }
 
@@ -540,7 +489,7 @@ void MainWindow::changeItem()
         return;
     }
     item->setPos(spinX->value(), spinY->value());
-    m_unsaved->markChanged();
+    m_changes->markChanged();
 }
 
 void MainWindow::positionChanged(int x, int y)
@@ -584,7 +533,7 @@ void MainWindow::propertyWinShow()
 
 void MainWindow::changeItemAttr(GraphicsRectItem *item)
 {
-    m_unsaved->markChanged();
+    m_changes->markChanged();
     itemShow(item);
     if (m_scene)
         m_scene->update();
@@ -635,3 +584,5 @@ void MainWindow::showProgress(int done, int total, const QString &name)
     m_progress->setLabelText(name);
     m_progress->setValue(done);
 }
+
+} // namespace zaftool

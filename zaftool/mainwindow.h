@@ -14,8 +14,6 @@
 #include "titledrag.h"
 
 class FontScene;
-class FrmZafSheet;
-class UnsavedWork;
 
 class QAction;
 class QActionGroup;
@@ -29,11 +27,16 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class QUndoView;
 class QWidget;
+class EditingCommands;
 class TitleBar;
+class UnsavedChanges;
 class ZafWorkspace;
+
+namespace zaftool {
+
+class FrmZafSheet;
 
 // The icon-font tool's window: the font-image table, the character panel and the drawing
 // view of the font image shown, with the commands of the tool. The project itself lives
@@ -148,15 +151,6 @@ public slots:
     void open();
     void save();
     void saveAs();
-    void deleteItem();
-    void on_cut();
-    void on_copy();
-    void on_paste();
-    void zoomIn();
-    void zoomOut();
-    void fitPage();
-    // Selects every character of the font image shown.
-    void selectAll();
     void showKeyLabels(bool shown);
     // Opens `file` once unsaved work is settled; a file that is gone is dropped from the
     // recent projects with a message.
@@ -242,12 +236,12 @@ private:
     ZafWorkspace *m_ws = nullptr;
     FontScene *m_scene = nullptr;
     DrawShape m_tool = selection; // the tool for the next picture shown
-    UnsavedWork *m_unsaved = nullptr;
+    UnsavedChanges *m_changes = nullptr;
+    EditingCommands *m_editing = nullptr;
     RecentProjects m_recent;
     QString m_projectLabel; // the label's text without the unsaved-work marker
     QMetaObject::Connection m_modeConnection;
     QActionGroup *m_toolGroup = nullptr;
-    QTimer *m_actionTimer = nullptr;
     QProgressDialog *m_progress = nullptr;
     FrmZafSheet *m_zafSheet = nullptr;
     QHash<QString, QVector<int>> m_writtenNumbers; // by the canonical path of a file written
@@ -255,3 +249,5 @@ private:
     bool m_fillingPanel = false;
     TitleDrag m_titleDrag;
 };
+
+} // namespace zaftool

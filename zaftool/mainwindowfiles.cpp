@@ -17,14 +17,16 @@
 #include "folderdialogs.h"
 #include "frmzafsheet.h"
 #include "prompt.h"
-#include "unsavedwork.h"
+#include "unsavedchanges.h"
 #include "zafreader.h"
 #include "zafsheet.h"
 #include "zafworkspace.h"
 
+namespace zaftool {
+
 bool MainWindow::isModified() const
 {
-    return m_unsaved->isModified();
+    return m_changes->isModified();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -47,28 +49,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::settleUnsavedWork()
 {
-    if (!m_unsaved->isModified())
-        return true;
     const QString name = m_ws->projectFile.isEmpty() ? m_ws->projectPath
                                                      : QDir::toNativeSeparators(m_ws->projectFile);
-    switch (Prompt::current().askToSave(
-        this, tr("提示"), tr("工程 %1 有未保存的修改，是否保存？").arg(name))) {
-    case SaveChoice::Save:
-        // A failed save has said why; the work stays where it is.
-        return m_ws->save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return m_changes->settle(this, tr("提示"), tr("工程 %1 有未保存的修改，是否保存？").arg(name),
+        [this]() { return m_ws->save(); });
 }
 
 void MainWindow::setupFileHandling()
 {
-    auto *onWindow = new FileDrop(this, FileDrop::ProjectsOnly, this);
-    auto *onView = new FileDrop(graphicsView->viewport(), FileDrop::ProjectsAndPictures, this);
-    auto *onTable = new FileDrop(tableWidget->viewport(), FileDrop::ProjectsAndPictures, this);
+    const QString project = QStringLiteral(".prozaf");
+    auto *onWindow = new FileDrop(this, project, FileDrop::ProjectsOnly, this);
+    auto *onView
+        = new FileDrop(graphicsView->viewport(), project, FileDrop::ProjectsAndPictures, this);
+    auto *onTable
+        = new FileDrop(tableWidget->viewport(), project, FileDrop::ProjectsAndPictures, this);
     // Queued: the questions a drop may ask must not run inside the drop itself.
     for (FileDrop *drop : { onWindow, onView, onTable })
         connect(drop, &FileDrop::projectDropped, this, &MainWindow::openProjectFile,
@@ -120,7 +114,7 @@ void MainWindow::recordProject()
 
 void MainWindow::updateProjectTitle()
 {
-    const QString marker = m_unsaved->isModified() ? QStringLiteral("*") : QString();
+    const QString marker = m_changes->isModified() ? QStringLiteral("*") : QString();
     // A long path is shortened in its middle, so that it never pushes the window's own
     // buttons out of the title bar; the whole path is its tooltip.
     const QString shown = m_projectLabel + marker;
@@ -190,3 +184,5 @@ void MainWindow::showZafFile(const QString &file)
     }
     m_zafSheet->show();
 }
+
+} // namespace zaftool

@@ -30,9 +30,10 @@
 
 #include "about.h"
 #include "alignactions.h"
+#include "drawscene.h"
 #include "drawtypes.h"
 #include "drawview.h"
-#include "editactions.h"
+#include "editingcommands.h"
 #include "linetoolbar.h"
 #include "makeaction.h"
 #include "sharppixmap.h"
@@ -41,6 +42,18 @@
 #include "undolistview.h"
 #include "viewnavigation.h"
 #include "zafworkspace.h"
+
+// The icons live in a static library, so the program registers them itself.
+static void initZafIcons()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(zaftool);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+namespace zaftool {
 
 namespace {
 
@@ -95,16 +108,6 @@ QSpinBox *coordinateBox(QWidget *parent, const char *name, bool editable)
 
 } // namespace
 
-// The icons live in a static library, so the program registers them itself.
-static void initZafIcons()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(zaftool);
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 void MainWindow::setupUi()
 {
     initZafIcons();
@@ -126,6 +129,7 @@ void MainWindow::setupUi()
     // a dangling pointer here.
     graphicsView->setAttribute(Qt::WA_DeleteOnClose, false);
     installViewNavigation(graphicsView);
+    m_editing->setView(graphicsView);
     // These keys act on the characters only while the canvas has the focus, so that they
     // keep their meaning in the panel's fields and the table's editors.
     for (QAction *action : { actionDelete, actionCut, actionCopy, actionPaste, actionSelectAll }) {
@@ -220,16 +224,26 @@ void MainWindow::setupActions()
     menuRecent = new QMenu(this);
     menuRecent->setObjectName(QStringLiteral("menuRecent"));
     actionRecent->setMenu(menuRecent);
-    setupClipboardActions(this);
     // Undo and redo act on the history of the font image shown and name its next step.
-    actionUndo = m_ws->undoGroup()->createUndoAction(this, tr("撤销"));
-    actionRedo = m_ws->undoGroup()->createRedoAction(this, tr("重做"));
-    actionUndo->setObjectName(QStringLiteral("actionUndo"));
-    actionUndo->setIcon(QIcon(QStringLiteral(":/icons/undo.png")));
-    actionRedo->setObjectName(QStringLiteral("actionRedo"));
-    actionRedo->setIcon(QIcon(QStringLiteral(":/icons/redo.png")));
-    actionFitPage = makeAction(this, "actionFitPage", nullptr, &MainWindow::fitPage);
-    actionSelectAll = makeAction(this, "actionSelectAll", nullptr, &MainWindow::selectAll);
+    m_editing = new EditingCommands(this, m_ws->undoGroup(), tr("撤销"), tr("重做"));
+    m_editing->setShapesToSelect([](DrawScene *scene) {
+        QList<QGraphicsItem *> characters;
+        for (QGraphicsItem *item : scene->items()) {
+            if (!item->parentItem() && (item->type() == ShapeType || item->type() == GroupType))
+                characters.append(item);
+        }
+        return characters;
+    });
+    actionDelete = m_editing->actionDelete;
+    actionCut = m_editing->actionCut;
+    actionCopy = m_editing->actionCopy;
+    actionPaste = m_editing->actionPaste;
+    actionUndo = m_editing->actionUndo;
+    actionRedo = m_editing->actionRedo;
+    actionZoomIn = m_editing->actionZoomIn;
+    actionZoomOut = m_editing->actionZoomOut;
+    actionFitPage = m_editing->actionFitPage;
+    actionSelectAll = m_editing->actionSelectAll;
 
     m_toolGroup = new QActionGroup(this);
     const auto tool = [this](const char *name, const char *icon, int shape) {
@@ -281,19 +295,9 @@ void MainWindow::setupShortcuts()
         { actionOpen, QKeySequence::Open },
         { actionSave, QKeySequence::Save },
         { actionSaveAs, QKeySequence::SaveAs },
-        { actionUndo, QKeySequence::Undo },
-        { actionRedo, QKeySequence::Redo },
-        { actionCut, QKeySequence::Cut },
-        { actionCopy, QKeySequence::Copy },
-        { actionPaste, QKeySequence::Paste },
-        { actionDelete, QKeySequence::Delete },
-        { actionSelectAll, QKeySequence::SelectAll },
-        { actionZoomIn, QKeySequence::ZoomIn },
-        { actionZoomOut, QKeySequence::ZoomOut },
     };
     for (const auto &entry : standard)
         setActionShortcut(entry.first, entry.second);
-    setActionShortcut(actionFitPage, QKeySequence(Qt::CTRL | Qt::Key_0));
     setActionShortcut(actionGenerate, QKeySequence(Qt::CTRL | Qt::Key_G));
     setActionShortcut(actionViewZaf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     setActionShortcut(actionAddPic, QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -563,3 +567,5 @@ void MainWindow::retranslateUi()
     lbl_locate->setText(tr("位置"));
     refreshShortcutTooltips(this);
 }
+
+} // namespace zaftool

@@ -7,6 +7,8 @@
 #include "prompt.h"
 #include "zafworkspace.h"
 
+namespace zaftool {
+
 bool MainWindow::generateDespite(const Findings &warnings)
 {
     FindingsDialogTexts texts;
@@ -19,3 +21,5 @@ bool MainWindow::generateDespite(const Findings &warnings)
     connect(&dialog, &FindingsDialog::findingActivated, m_ws, &ZafWorkspace::showFinding);
     return Prompt::current().runForm(&dialog);
 }
+
+} // namespace zaftool

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
+namespace zaftool {
+
 namespace {
 
 const QString kKey = QStringLiteral("recentProjects");
@@ -43,3 +45,5 @@ void RecentProjects::store(const QStringList &files)
     QSettings s = settings();
     s.setValue(kKey, files);
 }
+
+} // namespace zaftool

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zaftool {
+
 // The project files opened, made or saved last, newest first and each once, kept in the
 // user's settings of the icon-font tool between runs.
 class RecentProjects
@@ -18,3 +20,5 @@ public:
 private:
     void store(const QStringList &files);
 };
+
+} // namespace zaftool

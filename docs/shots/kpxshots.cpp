@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "shotsupport.h"
 
+using namespace kpxtool;
+
 int main(int argc, char **argv)
 {
     // The folders given are this program's, not a project for the window to open.

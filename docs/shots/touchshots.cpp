@@ -12,6 +12,8 @@
 #include "touchresources.h"
 #include "touchworkspace.h"
 
+using namespace touchtool;
+
 int main(int argc, char **argv)
 {
     // The folders given are this program's, not a project for the window to open.

@@ -1,4 +1,5 @@
 // The icon-font tool's pictures for the guide: ZAFTOOL_SHOTS OUTPUT_FOLDER EXAMPLES_FOLDER
+#include <QAction>
 #include <QGraphicsItem>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -14,6 +15,8 @@
 #include "shotsupport.h"
 #include "zafresources.h"
 #include "zafworkspace.h"
+
+using namespace zaftool;
 
 int main(int argc, char **argv)
 {
@@ -38,8 +41,8 @@ int main(int argc, char **argv)
             break;
     if (character)
         character->setSelected(true);
-    window.zoomIn();
-    window.zoomIn();
+    window.actionZoomIn->trigger();
+    window.actionZoomIn->trigger();
     bool ok = shoot(&window, QSize(1440, 820), out, QStringLiteral("zaftool-main.png"));
     if (character) {
         auto *editor = new FrmPropertyEdit(character, window.currentScene(), &window);

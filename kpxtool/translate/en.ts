@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>InputProblem</name>
+    <name>kpxtool::InputProblem</name>
     <message>
         <source>尚未选择%1。</source>
         <translation>No %1 is chosen.</translation>
@@ -38,7 +38,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>kpxtool::MainWindow</name>
     <message>
         <source>KPX生成</source>
         <translation>KPX Tool</translation>

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace kpxtool;
+
 namespace {
 
 QByteArray touchFile()
@@ -599,13 +601,13 @@ void TestKpxWindow::catalogueKeepsEntries_data()
         QTest::addRow("%s %s", context, english) << context << source << english;
     };
     // The first texts of the window, which it no longer shows, keep their translations.
-    row("MainWindow", "13文件未找到！", "13 file no find");
-    row("MainWindow", "14文件未找到！", "14 file no find");
-    row("MainWindow", "KPX生成", "KPX Tool");
-    row("MainWindow", "打开13触控文件", "open 13 touch file");
-    row("MainWindow", "打开14变量文件", "open 14 variable file");
-    row("MainWindow", "提示", "Information");
-    row("MainWindow", "KPX文件生成完成！", "create KPX file ok");
+    row("kpxtool::MainWindow", "13文件未找到！", "13 file no find");
+    row("kpxtool::MainWindow", "14文件未找到！", "14 file no find");
+    row("kpxtool::MainWindow", "KPX生成", "KPX Tool");
+    row("kpxtool::MainWindow", "打开13触控文件", "open 13 touch file");
+    row("kpxtool::MainWindow", "打开14变量文件", "open 14 variable file");
+    row("kpxtool::MainWindow", "提示", "Information");
+    row("kpxtool::MainWindow", "KPX文件生成完成！", "create KPX file ok");
     row("Title", "KPX工具", "KPX Tool");
     // The save question of the shared prompt.
     row("Prompt", "保存(&S)", "&Save");

@@ -33,6 +33,14 @@
 #include "kpxresources.h"
 #endif
 
+#if defined(LUMO_PROGRAM_ZAF)
+using namespace zaftool;
+#elif defined(LUMO_PROGRAM_TOUCH)
+using namespace touchtool;
+#elif defined(LUMO_PROGRAM_KPX)
+using namespace kpxtool;
+#endif
+
 namespace program {
 
 #if defined(LUMO_PROGRAM_ZAF)

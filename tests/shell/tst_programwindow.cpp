@@ -1,5 +1,6 @@
 #include "about.h"
 #include "frameedges.h"
+#include "missedtexts.h"
 #include "programwindow.h"
 #include "scriptedprompt.h"
 #include "startup.h"
@@ -31,6 +32,8 @@ private slots:
     void aboutOnF1();
     void showsChinese_data();
     void showsChinese();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
 #if defined(LUMO_PROGRAM_TOUCH)
     void languageSwitchTakesQtAlong();
 #endif
@@ -233,6 +236,51 @@ void TestProgramWindow::showsChinese()
     QFETCH(bool, loaded);
     QFETCH(bool, chinese);
     QCOMPARE(::showsChinese(program::catalogue(), loaded), chinese);
+}
+
+void TestProgramWindow::everyTextTranslated_data()
+{
+    // The language of the program's catalogue, and the texts shown as written in it.
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("asWritten");
+#if defined(LUMO_PROGRAM_ZAF)
+    QTest::newRow("English") << false
+                             << QStringList({ "DrawingText|<empty>", "zaftool::MainWindow|x：",
+                                    "zaftool::MainWindow|y：", "zaftool::FrmPropertyEdit|x：",
+                                    "zaftool::FrmPropertyEdit|y：" });
+#elif defined(LUMO_PROGRAM_TOUCH)
+    QTest::newRow("Chinese") << true << QStringList({ "Title|Form" });
+#else
+    QTest::newRow("English") << false << QStringList();
+#endif
+}
+
+// The window and every dialog, built in the catalogue's language, find each text they show
+// in it: a text whose class has moved is still translated.
+void TestProgramWindow::everyTextTranslated()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, asWritten);
+    MissedTexts missed;
+    qApp->installTranslator(&missed);
+    QTranslator catalogue;
+    QVERIFY(loadCatalogue(&catalogue, chinese ? 0 : 1, program::catalogue()));
+    qApp->installTranslator(&catalogue);
+    ScriptedPrompt prompt;
+    {
+        program::Window window;
+#if defined(LUMO_PROGRAM_TOUCH)
+        window.main->setLanguage(chinese);
+#endif
+        for (const auto &dialog : program::dialogs())
+            std::unique_ptr<QWidget>(dialog.second(window.top));
+    }
+    qApp->removeTranslator(&catalogue);
+    qApp->removeTranslator(&missed);
+    QStringList found = missed.missed();
+    found.sort();
+    asWritten.sort();
+    QCOMPARE(found, asWritten);
 }
 
 #if defined(LUMO_PROGRAM_TOUCH)

@@ -110,11 +110,11 @@ void TestStartup::languageSetting()
     QCOMPARE(loaded, expected == 1);
     if (loaded) {
         QCOMPARE(translator.translate("Title", "KPX工具"), QStringLiteral("KPX Tool"));
-        QCOMPARE(translator.translate("MainWindow", "13文件未找到！"),
+        QCOMPARE(translator.translate("kpxtool::MainWindow", "13文件未找到！"),
             QStringLiteral("13 file no find"));
         // Looked up by context: the same text under another class is not translated.
         QCOMPARE(translator.translate("Title", "Form"), QStringLiteral("Form"));
-        QVERIFY(translator.translate("MainWindow", "Form").isEmpty());
+        QVERIFY(translator.translate("kpxtool::MainWindow", "Form").isEmpty());
     } else {
         QVERIFY(translator.isEmpty());
     }

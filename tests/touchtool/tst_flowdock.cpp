@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace touchtool;
+
 class TestFlowDock : public QObject
 {
     Q_OBJECT

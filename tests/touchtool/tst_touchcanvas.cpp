@@ -17,6 +17,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+using namespace touchtool;
+
 namespace {
 
 QStringList stepTexts(const QUndoStack *stack)

@@ -33,6 +33,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace touchtool;
+
 namespace {
 
 QStringList captured;
@@ -103,6 +105,8 @@ private slots:
     void plainClickSelectsArea();
     void droppedPicturesBecomePages();
     void droppedProjectOpensAndIsRecorded();
+    void droppedFilesAreCopied_data();
+    void droppedFilesAreCopied();
     void frameFitsScreen_data();
     void frameFitsScreen();
     void pageGetsTheRoom_data();
@@ -389,6 +393,31 @@ void TestTouchDesktop::droppedProjectOpensAndIsRecorded()
     }
     QVERIFY(!dropFiles(m_window->title, { m_dir->filePath(QStringLiteral("a.png")) }));
     QVERIFY(m_prompt->messages.isEmpty());
+}
+
+void TestTouchDesktop::droppedFilesAreCopied_data()
+{
+    QTest::addColumn<bool>("onPageList");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("pictures on the page list") << true << "a.png";
+    QTest::newRow("project on the window") << false << "LMprj.hmi";
+}
+
+// A drag the file manager offers as a move (Shift held) is taken as a copy, so that the
+// files dropped stay where they were.
+void TestTouchDesktop::droppedFilesAreCopied()
+{
+    QFETCH(bool, onPageList);
+    QFETCH(QString, file);
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(m_dir->filePath(file)) });
+    QDragEnterEvent enter(
+        QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QWidget *target = onPageList ? m_window->tableWidget->viewport() : m_window.data();
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
 }
 
 void TestTouchDesktop::frameFitsScreen_data()

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace touchtool;
+
 namespace {
 
 const QColor kPageColour(30, 120, 200); // writePicture's colour

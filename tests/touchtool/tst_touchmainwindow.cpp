@@ -25,6 +25,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace touchtool;
+
 namespace {
 
 // The texts the window shows in one language, whatever shows them.
@@ -409,14 +411,14 @@ void TestTouchMainWindow::workspaceMessagesInTheirOwnContext()
         QStringLiteral("工程路径不存在"));
     QCOMPARE(chinese.translate("TouchWorkspace", "Qt Drawing"), QStringLiteral("提示"));
     QCOMPARE(chinese.translate("TouchWorkspace", "open"), QStringLiteral("打开"));
-    QCOMPARE(chinese.translate("MainWindow", "open"), QStringLiteral("打开"));
-    QCOMPARE(chinese.translate("MainWindow", "project path don't exist"), QString());
+    QCOMPARE(chinese.translate("touchtool::MainWindow", "open"), QStringLiteral("打开"));
+    QCOMPARE(chinese.translate("touchtool::MainWindow", "project path don't exist"), QString());
 
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translate/en.qm")));
     QCOMPARE(
         english.translate("TouchWorkspace", "Lumo hmi config"), QStringLiteral("Lumo hmi config"));
-    QCOMPARE(english.translate("MainWindow", "Lumo hmi config"), QString());
+    QCOMPARE(english.translate("touchtool::MainWindow", "Lumo hmi config"), QString());
 }
 
 void TestTouchMainWindow::generateRefusesPageNumbers_data()

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace touchtool;
+
 namespace {
 
 enum class Change {
@@ -393,7 +395,7 @@ void TestTouchUnsaved::leavingAsks()
     case Leave::Record:
         closeNextDialog(&dialog, otherFile);
         m_window->actionRecord->trigger();
-        QCOMPARE(dialog, QStringLiteral("DlgProRecord"));
+        QCOMPARE(dialog, QStringLiteral("touchtool::DlgProRecord"));
         break;
     case Leave::Drop: {
         QMimeData data;
@@ -411,7 +413,7 @@ void TestTouchUnsaved::leavingAsks()
     QCOMPARE(m_prompt->messages.first().kind, QStringLiteral("askToSave"));
     const bool left = choice == SaveChoice::Discard;
     if (leave == Leave::New) {
-        QCOMPARE(dialog, left ? QStringLiteral("DlgNewPro") : QString());
+        QCOMPARE(dialog, left ? QStringLiteral("touchtool::DlgNewPro") : QString());
         QCOMPARE(m_window->workspace()->projectFile, projectFile());
     } else {
         QCOMPARE(m_window->workspace()->projectFile, left ? otherFile : projectFile());

@@ -22,6 +22,8 @@
 #include <QUndoView>
 #include <QtTest>
 
+using namespace zaftool;
+
 namespace {
 
 QList<GraphicsRectItem *> characters(QGraphicsScene *scene)

@@ -61,7 +61,7 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("line break kept") << "ZafWorkspace"
                                      << "打开工程 %1:\n%2."
                                      << "open project %1:\n%2.";
-    QTest::newRow("dialog") << "DlgNewPro"
+    QTest::newRow("dialog") << "zaftool::DlgNewPro"
                             << "选择工程目录"
                             << "select project folder";
     QTest::newRow("new: undecodable") << "ZafWorkspace"
@@ -78,10 +78,10 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: project changed elsewhere") << "ZafWorkspace"
                                                     << "仍然保存(&S)"
                                                     << "&Save anyway";
-    QTest::newRow("window: notice") << "MainWindow"
+    QTest::newRow("window: notice") << "zaftool::MainWindow"
                                     << "提示"
                                     << "remind";
-    QTest::newRow("window: no picture") << "MainWindow"
+    QTest::newRow("window: no picture") << "zaftool::MainWindow"
                                         << "未选择图片"
                                         << "Unselected image";
     QTest::newRow("workspace: no picture") << "ZafWorkspace"
@@ -96,41 +96,41 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("writer: no picture") << "ZafWriter"
                                         << "未选择图片"
                                         << "Unselected image";
-    QTest::newRow("new: unsaved work") << "MainWindow"
+    QTest::newRow("new: unsaved work") << "zaftool::MainWindow"
                                        << "工程 %1 有未保存的修改，是否保存？"
                                        << "The project %1 has unsaved changes. Save them?";
     QTest::newRow("new: recent project gone")
-        << "MainWindow"
+        << "zaftool::MainWindow"
         << "工程文件 %1 已不存在，已从最近的工程中删除。"
         << "The project file %1 no longer exists; it has been removed from the recent projects.";
-    QTest::newRow("new: recent projects") << "MainWindow"
+    QTest::newRow("new: recent projects") << "zaftool::MainWindow"
                                           << "最近的工程"
                                           << "recent projects";
-    QTest::newRow("new: fit page") << "MainWindow"
+    QTest::newRow("new: fit page") << "zaftool::MainWindow"
                                    << "适合窗口"
                                    << "fit page";
-    QTest::newRow("new: select all") << "MainWindow"
+    QTest::newRow("new: select all") << "zaftool::MainWindow"
                                      << "全选"
                                      << "select all";
-    QTest::newRow("new: key labels") << "MainWindow"
+    QTest::newRow("new: key labels") << "zaftool::MainWindow"
                                      << "显示键值"
                                      << "show keys";
-    QTest::newRow("new: add pictures") << "MainWindow"
+    QTest::newRow("new: add pictures") << "zaftool::MainWindow"
                                        << "添加图片"
                                        << "add pictures";
-    QTest::newRow("new: panel button") << "MainWindow"
+    QTest::newRow("new: panel button") << "zaftool::MainWindow"
                                        << "显示或隐藏字符编辑"
                                        << "show or hide character edit";
-    QTest::newRow("icon font: button") << "MainWindow"
+    QTest::newRow("icon font: button") << "zaftool::MainWindow"
                                        << "添加图标字体（字体文件或SVG）"
                                        << "add icon font (font file or SVG)";
-    QTest::newRow("icon font: form") << "DlgIconFont"
+    QTest::newRow("icon font: form") << "zaftool::DlgIconFont"
                                      << "字符编码："
                                      << "code points:";
     QTest::newRow("icon font: refusal") << "IconSheet"
                                         << "键值重复：%1"
                                         << "keys given twice: %1";
-    QTest::newRow("new: stop adding") << "MainWindow"
+    QTest::newRow("new: stop adding") << "zaftool::MainWindow"
                                       << "停止添加"
                                       << "Stop adding";
     QTest::newRow("new: conflict remedy")
@@ -142,16 +142,16 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("new: generate dialog") << "ZafWorkspace"
                                           << "生成ZAF文件"
                                           << "generate ZAF file";
-    QTest::newRow("new: start-up recent") << "DlgNewPro"
+    QTest::newRow("new: start-up recent") << "zaftool::DlgNewPro"
                                           << "最近的工程："
                                           << "recent projects:";
-    QTest::newRow("read back: command") << "MainWindow"
+    QTest::newRow("read back: command") << "zaftool::MainWindow"
                                         << "查看ZAF"
                                         << "view ZAF";
-    QTest::newRow("read back: refused") << "MainWindow"
+    QTest::newRow("read back: refused") << "zaftool::MainWindow"
                                         << "无法回读ZAF文件 %1：\n%2"
                                         << "Cannot read back the ZAF file %1:\n%2";
-    QTest::newRow("read back: window") << "FrmZafSheet"
+    QTest::newRow("read back: window") << "zaftool::FrmZafSheet"
                                        << "ZAF文件回读"
                                        << "ZAF file read back";
     QTest::newRow("read back: table")
@@ -167,23 +167,23 @@ void TestZafCatalogue::translates_data()
     QTest::newRow("question: cancel") << "Prompt"
                                       << "取消"
                                       << "Cancel";
-    QTest::newRow("undo, the old name kept") << "MainWindow"
+    QTest::newRow("undo, the old name kept") << "zaftool::MainWindow"
                                              << "取消"
                                              << "undo";
-    QTest::newRow("undo") << "MainWindow"
+    QTest::newRow("undo") << "zaftool::MainWindow"
                           << "撤销"
                           << "undo";
-    QTest::newRow("menu") << "MainWindow"
+    QTest::newRow("menu") << "zaftool::MainWindow"
                           << "文件(&F)"
                           << "&File";
     QTest::newRow("project there: replace") << "ZafWorkspace"
                                             << "替换(&R)"
                                             << "&Replace";
     QTest::newRow("read back: heading")
-        << "FrmZafSheet"
+        << "zaftool::FrmZafSheet"
         << "字体 %1   加密 0x%2   背景过滤 0x%3   图片 %4 x %5"
         << "Font %1   encryption 0x%2   filter 0x%3   picture %4 x %5";
-    QTest::newRow("start-up: gone") << "DlgNewPro"
+    QTest::newRow("start-up: gone") << "zaftool::DlgNewPro"
                                     << "%1\n（已不存在）"
                                     << "%1\n(no longer there)";
     QTest::newRow("writer: too many")
@@ -218,7 +218,7 @@ void TestZafCatalogue::workspaceTextsLeftTheWindow()
     QFETCH(QString, source);
     QTranslator translator;
     QVERIFY(loadCatalogue(&translator, 1, zafCatalogue));
-    QCOMPARE(translator.translate("MainWindow", source.toUtf8().constData()), QString());
+    QCOMPARE(translator.translate("zaftool::MainWindow", source.toUtf8().constData()), QString());
 }
 
 // Each refusal of the writer has its window English: no Chinese is left in it.

@@ -20,6 +20,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace zaftool;
+
 // The icons live in a static library, so their resource must be registered by hand.
 static void initZafIcons()
 {

@@ -38,6 +38,8 @@
 #include <QUndoView>
 #include <QtTest>
 
+using namespace zaftool;
+
 namespace {
 
 void selectOnly(FontScene *scene, QGraphicsItem *item)

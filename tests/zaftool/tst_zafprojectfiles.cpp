@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QtTest>
 
+using namespace zaftool;
+
 namespace {
 
 // Drags `files` from a file manager onto `target` and drops them there; false when the

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace zaftool;
+
 // The window's commands answer the agreed keys and name them in their tooltips; keys that
 // act on characters work in the canvas and leave typing in the fields alone.
 class TestZafShortcuts : public QObject

@@ -10,6 +10,8 @@
 #include <QUndoView>
 #include <QtTest>
 
+using namespace zaftool;
+
 namespace {
 
 bool marked(MainWindow *window)

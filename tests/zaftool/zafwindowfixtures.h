@@ -42,7 +42,7 @@ inline QList<GraphicsRectItem *> characters(FontScene *scene)
 
 // Adds font images 1 (two squares) and 2 (one square) through the add button, answering
 // the folder question with the project folder, and scans font image 1.
-inline void addScannedPictures(MainWindow *window, ZafTestProject *p)
+inline void addScannedPictures(zaftool::MainWindow *window, ZafTestProject *p)
 {
     writeGlyphSheet(
         p->source(QStringLiteral("1.png")), { QRect(10, 10, 20, 20), QRect(60, 20, 30, 25) });
@@ -59,20 +59,20 @@ inline void addScannedPictures(MainWindow *window, ZafTestProject *p)
 
 // The title bar's project label as it reads where there is room: a label shortened in the
 // middle has its whole text as its tooltip.
-inline QString projectLabel(const MainWindow *window)
+inline QString projectLabel(const zaftool::MainWindow *window)
 {
     const QString whole = window->labelProject->toolTip();
     return whole.isEmpty() ? window->labelProject->text() : QStringLiteral("      ") + whole;
 }
 
 // What a save says in the status bar, instead of a box to click away.
-inline QString savedMessage(const MainWindow *window)
+inline QString savedMessage(const zaftool::MainWindow *window)
 {
     return QStringLiteral("保存成功：")
         + QDir::toNativeSeparators(window->workspace()->projectFile);
 }
 
-inline bool saidSaved(MainWindow *window)
+inline bool saidSaved(zaftool::MainWindow *window)
 {
     return window->statusBar()->currentMessage() == savedMessage(window);
 }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
-    <name>DlgNewPro</name>
+    <name>touchtool::DlgNewPro</name>
     <message>
         <source>new project</source>
         <translation>新建工程</translation>
@@ -52,7 +52,7 @@
     </message>
 </context>
 <context>
-    <name>DlgProRecord</name>
+    <name>touchtool::DlgProRecord</name>
     <message>
         <source>打开记录</source>
         <translation>打开记录</translation>
@@ -67,7 +67,7 @@
     </message>
 </context>
 <context>
-    <name>FlowDock</name>
+    <name>touchtool::FlowDock</name>
     <message>
         <source>page flow</source>
         <translation>页面流程</translation>
@@ -94,7 +94,7 @@
     </message>
 </context>
 <context>
-    <name>FrmPicSelect</name>
+    <name>touchtool::FrmPicSelect</name>
     <message>
         <source>image select</source>
         <translation>图片选择</translation>
@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>touchtool::MainWindow</name>
     <message>
         <source>check before generating</source>
         <translation>生成前检查</translation>
@@ -393,6 +393,16 @@ The icons and title images were drawn for this project by its own drawing progra
     <message>
         <source>s&amp;et</source>
         <translation>设置(&amp;E)</translation>
+    </message>
+    <message>
+        <source>unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>工程 %1 有未保存的更改。
+是否保存？</translation>
     </message>
 </context>
 <context>
@@ -724,19 +734,6 @@ Open that project, or start an empty one in its place? Its project file is kept 
     <message>
         <source>The project it replaced is kept as %1.</source>
         <translation>被替换的工程文件保留为 %1。</translation>
-    </message>
-</context>
-<context>
-    <name>UnsavedWork</name>
-    <message>
-        <source>unsaved changes</source>
-        <translation>未保存的更改</translation>
-    </message>
-    <message>
-        <source>The project %1 has changes that are not saved.
-Save them?</source>
-        <translation>工程 %1 有未保存的更改。
-是否保存？</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
-    <name>DlgNewPro</name>
+    <name>touchtool::DlgNewPro</name>
     <message>
         <source>new project</source>
         <translation>new project</translation>
@@ -52,7 +52,7 @@
     </message>
 </context>
 <context>
-    <name>DlgProRecord</name>
+    <name>touchtool::DlgProRecord</name>
     <message>
         <source>打开记录</source>
         <translation>open record</translation>
@@ -67,7 +67,7 @@
     </message>
 </context>
 <context>
-    <name>FlowDock</name>
+    <name>touchtool::FlowDock</name>
     <message>
         <source>page flow</source>
         <translation>page flow</translation>
@@ -94,7 +94,7 @@
     </message>
 </context>
 <context>
-    <name>FrmPicSelect</name>
+    <name>touchtool::FrmPicSelect</name>
     <message>
         <source>image select</source>
         <translation>image select</translation>
@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>touchtool::MainWindow</name>
     <message>
         <source>check before generating</source>
         <translation>check before generating</translation>
@@ -393,6 +393,16 @@ The icons and title images were drawn for this project by its own drawing progra
 Draws the touch areas of Lumo display modules on their page pictures and writes HmiConfig.bin.
 
 The icons and title images were drawn for this project by its own drawing program (scripts/make-icons.cpp) and ship with the program; they contain no third-party icons and come under no third-party licence.</translation>
+    </message>
+    <message>
+        <source>unsaved changes</source>
+        <translation>unsaved changes</translation>
+    </message>
+    <message>
+        <source>The project %1 has changes that are not saved.
+Save them?</source>
+        <translation>The project %1 has changes that are not saved.
+Save them?</translation>
     </message>
 </context>
 <context>
@@ -725,19 +735,6 @@ Open that project, or start an empty one in its place? Its project file is kept 
     <message>
         <source>The project it replaced is kept as %1.</source>
         <translation>The project it replaced is kept as %1.</translation>
-    </message>
-</context>
-<context>
-    <name>UnsavedWork</name>
-    <message>
-        <source>unsaved changes</source>
-        <translation>unsaved changes</translation>
-    </message>
-    <message>
-        <source>The project %1 has changes that are not saved.
-Save them?</source>
-        <translation>The project %1 has changes that are not saved.
-Save them?</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
-    <name>DlgNewPro</name>
+    <name>zaftool::DlgNewPro</name>
     <message>
         <source>已有工程目录</source>
         <translation>existing folder</translation>
@@ -72,7 +72,7 @@
     </message>
 </context>
 <context>
-    <name>FrmPropertyEdit</name>
+    <name>zaftool::FrmPropertyEdit</name>
     <message>
         <source>字符编辑</source>
         <translation>character edit</translation>
@@ -110,7 +110,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>zaftool::MainWindow</name>
     <message>
         <source>生成前检查</source>
         <translation>Check before generating</translation>
@@ -964,7 +964,7 @@ Replace: start an empty project; its first save replaces that project file, whic
     </message>
 </context>
 <context>
-    <name>DlgIconFont</name>
+    <name>zaftool::DlgIconFont</name>
     <message>
         <source>SVG图标 (*.svg)</source>
         <translation>SVG icons (*.svg)</translation>
@@ -1118,7 +1118,7 @@ Replace: start an empty project; its first save replaces that project file, whic
     </message>
 </context>
 <context>
-    <name>FrmZafSheet</name>
+    <name>zaftool::FrmZafSheet</name>
     <message>
         <source>ZAF文件回读</source>
         <translation>ZAF file read back</translation>

@@ -5,8 +5,9 @@
 #include <QUrl>
 #include <QWidget>
 
-FileDrop::FileDrop(QWidget *target, Accepts accepts, QObject *parent)
+FileDrop::FileDrop(QWidget *target, const QString &projectSuffix, Accepts accepts, QObject *parent)
     : QObject(parent)
+    , m_projectSuffix(projectSuffix)
     , m_accepts(accepts)
 {
     target->setAcceptDrops(true);
@@ -25,10 +26,10 @@ QStringList FileDrop::localFiles(const QMimeData *data)
     return files;
 }
 
-QString FileDrop::projectFile(const QStringList &files)
+QString FileDrop::projectFile(const QStringList &files) const
 {
     for (const QString &file : files) {
-        if (file.endsWith(QStringLiteral(".prozaf"), Qt::CaseInsensitive))
+        if (file.endsWith(m_projectSuffix, Qt::CaseInsensitive))
             return file;
     }
     return QString();

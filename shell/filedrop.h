@@ -7,7 +7,8 @@ class QMimeData;
 class QWidget;
 
 // Files dragged from a file manager onto a widget: a project file among them is opened,
-// otherwise, where pictures are welcome, they are added.
+// otherwise, where pictures are welcome, they are added. The files are taken as a copy, so
+// that a file manager never removes what was dropped.
 class FileDrop : public QObject
 {
     Q_OBJECT
@@ -15,13 +16,14 @@ class FileDrop : public QObject
 public:
     enum Accepts { ProjectsOnly, ProjectsAndPictures };
 
-    // Watches `target` (which is made to accept drops); `parent` owns the filter.
-    FileDrop(QWidget *target, Accepts accepts, QObject *parent);
+    // Watches `target` (which is made to accept drops) for project files ending in
+    // `projectSuffix` (".prozaf") and, if accepted, pictures; `parent` owns the filter.
+    FileDrop(QWidget *target, const QString &projectSuffix, Accepts accepts, QObject *parent);
 
     // The local files of a drag, in its order.
     static QStringList localFiles(const QMimeData *data);
     // The first project file among `files`; empty when there is none.
-    static QString projectFile(const QStringList &files);
+    QString projectFile(const QStringList &files) const;
 
 signals:
     void projectDropped(const QString &file);
@@ -34,5 +36,6 @@ private:
     bool wanted(const QMimeData *data) const;
     void dropped(const QMimeData *data);
 
+    QString m_projectSuffix;
     Accepts m_accepts;
 };
