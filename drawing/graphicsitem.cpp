@@ -105,4 +105,3 @@ QPointF wholePixel(const QPointF &point)
 {
     return QPointF(wholePixel(point.x()), wholePixel(point.y()));
 }
-

@@ -85,4 +85,3 @@ QPointF wholePixel(const QPointF &point);
 
 // A cross of 12-pixel arms around the point, on whole pixels.
 void paintCross(QPainter *painter, const QPointF &point, const QColor &colour);
-

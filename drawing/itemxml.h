@@ -13,7 +13,6 @@ class DrawScene;
 class GraphicsItemGroup;
 class XmlWriter;
 
-
 // Reads the shape elements inside the current element (the reader on its start element)
 // into the scene, as the scene's shape factory makes them, up to and including its end
 // element; unknown elements are skipped. The

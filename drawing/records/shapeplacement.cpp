@@ -11,30 +11,17 @@ bool isOrigin(const QPointF &point)
     return point.x() == 0 && point.y() == 0;
 }
 
-// The point a group turns about: the middle of its members' box.
+} // namespace
+
+QPointF movedTo(const QPointF &current, const QPointF &wanted)
+{
+    return current == wanted ? current : wanted;
+}
+
 QPointF turningPoint(const ShapeRecord &shape)
 {
     return shape.isGroup() ? groupBounds(shape).center() : QPointF();
 }
-
-// What joining a group at the origin leaves of a shape's turn: the shape keeps its own
-// rotation and carries the rest as its own transform, which rounding makes almost, not
-// exactly, the identity.
-QTransform ownTransformAfterJoining(const ShapeRecord &member, const QPointF &origin)
-{
-    // A shape lies in the group where it lay before; a group inside a group lay at the origin.
-    const QPointF before = member.isGroup() ? QPointF() : member.pos;
-    QTransform own = toParent(turnAbout(origin, member.rotation), before);
-    if (!member.pos.isNull())
-        own *= QTransform::fromTranslate(-member.pos.x(), -member.pos.y());
-    own.translate(origin.x(), origin.y());
-    own.rotate(-member.rotation);
-    own.scale(1, 1);
-    own.translate(-origin.x(), -origin.y());
-    return own;
-}
-
-} // namespace
 
 QTransform turnAbout(const QPointF &origin, double rotation, const QTransform &own)
 {
@@ -57,6 +44,14 @@ QTransform toParent(const QTransform &turn, const QPointF &pos)
     return placement;
 }
 
+QTransform onCanvas(const QTransform &turn, const QPointF &pos)
+{
+    QTransform placement(turn);
+    if (!pos.isNull())
+        placement *= QTransform::fromTranslate(pos.x(), pos.y());
+    return placement;
+}
+
 QPointF mapOut(const QTransform &placement, const QPointF &point)
 {
     if (placement.type() <= QTransform::TxTranslate)
@@ -73,7 +68,8 @@ QPointF mapIn(const QTransform &placement, const QPointF &point)
 
 void centrePolygon(ShapeRecord *shape)
 {
-    const QTransform placement = toParent(turnAbout(QPointF(), shape->rotation), shape->pos);
+    const QTransform placement
+        = onCanvas(turnAbout(QPointF(), shape->rotation, shape->own), shape->pos);
     const QPointF origin = mapOut(placement, QPointF(0, 0));
     const QPointF centre = mapOut(placement, shapeBounds(*shape).center());
     const QPointF delta = origin - centre;
@@ -82,40 +78,62 @@ void centrePolygon(ShapeRecord *shape)
     const QRectF box = shape->points.boundingRect();
     shape->width = box.width();
     shape->height = box.height();
-    shape->pos = shape->pos - delta;
+    // The move is made and taken back on the shape's own transform; a move too small for
+    // the transform to count is not taken back.
+    shape->own = QTransform(shape->own).translate(delta.x(), delta.y());
+    shape->pos = movedTo(shape->pos, shape->pos - delta);
+    shape->own = QTransform(shape->own).translate(-delta.x(), -delta.y());
 }
 
 QRectF groupBounds(const ShapeRecord &group)
 {
     QRectF box;
     for (const ShapeRecord &member : group.members) {
-        const QPointF origin = turningPoint(member);
-        // The member's own transform is rebuilt from where it lies in the group, which is
-        // where it lay before joining.
-        const QTransform own = ownTransformAfterJoining(member, origin);
         const QTransform placement
-            = toParent(turnAbout(origin, member.rotation, own), member.pos);
+            = toParent(turnAbout(turningPoint(member), member.rotation, member.own), member.pos);
         box |= placement.mapRect(shapeBounds(member));
     }
     return box;
 }
 
-ShapeRecord makeGroup(QVector<ShapeRecord> members, double rotation, const QPointF &pos,
-    bool nested)
+ShapeRecord makeGroup(
+    QVector<ShapeRecord> members, double rotation, const QPointF &pos, bool nested)
 {
     ShapeRecord group;
     group.kind = ShapeKind::Group;
     group.rotation = rotation;
-    // A member keeps its place: its position becomes the group's image of its origin.
+    // A member keeps its place: its position becomes the group's image of its origin, and
+    // its own transform takes what is left of its turn, which rounding makes almost, not
+    // exactly, nothing.
     for (ShapeRecord &member : members) {
+        const QPointF origin = turningPoint(member);
         const QTransform placement
-            = toParent(turnAbout(turningPoint(member), member.rotation), member.pos);
-        member.pos = placement.map(QPointF(0, 0));
+            = toParent(turnAbout(origin, member.rotation, member.own), member.pos);
+        member.pos = movedTo(member.pos, placement.map(QPointF(0, 0)));
+        QTransform own = placement;
+        if (!member.pos.isNull())
+            own *= QTransform::fromTranslate(-member.pos.x(), -member.pos.y());
+        own.translate(origin.x(), origin.y());
+        own.rotate(-member.rotation);
+        own.scale(1, 1);
+        own.translate(-origin.x(), -origin.y());
+        member.own = own;
     }
     // Members are listed bottom first, in the order they joined among equals.
     std::stable_sort(members.begin(), members.end(),
         [](const ShapeRecord &a, const ShapeRecord &b) { return a.z < b.z; });
     group.members = members;
-    group.pos = nested ? QPointF() : pos;
+    // The group turns about the middle of its members; its position makes up for moving
+    // the turning point there, unturned, and once more when turned.
+    const QPointF centre = groupBounds(group).center();
+    QPointF position;
+    const auto settle = [&](const QPointF &from, double turn) {
+        const QPointF before = mapOut(onCanvas(turnAbout(from, turn), position), centre);
+        const QPointF after = mapOut(onCanvas(turnAbout(centre, turn), position), centre);
+        position = movedTo(position, position + before - after);
+    };
+    settle(QPointF(), 0);
+    settle(centre, rotation);
+    group.pos = nested ? position : movedTo(position, pos);
     return group;
 }

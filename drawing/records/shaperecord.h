@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <QVector>
 
 // The element kinds of shapes in project files.
@@ -33,6 +34,9 @@ struct ShapeRecord
     int startAngle = 0; // Ellipse, degrees
     int spanAngle = 0;
     QPolygonF points; // polygon kinds, in the shape's own coordinates
+    // What the shape carries besides position and rotation: the identity, but for the
+    // rounding that centring a polygon can leave.
+    QTransform own;
     QVector<double> fields; // the editor's attributes, in the order of its ShapeFields
     QVector<ShapeRecord> members; // a Group's members in the order they are written
 

@@ -27,7 +27,8 @@ namespace {
 
 std::optional<ShapeKind> kindOf(QStringView name)
 {
-    static const struct {
+    static const struct
+    {
         QLatin1String name;
         ShapeKind kind;
     } kinds[] = {
@@ -103,8 +104,9 @@ ShapeRecord readShape(QXmlStreamReader *xml, ShapeKind kind, const ShapeFields &
             -angleBound, readIntAttribute(attributes, QLatin1String("spanAngle")), angleBound);
     }
     shape.rotation = readRealAttribute(attributes, QLatin1String("rotate"));
-    shape.pos = QPointF(readRealAttribute(attributes, QLatin1String("x")),
-        readRealAttribute(attributes, QLatin1String("y")));
+    shape.pos = movedTo(QPointF(),
+        QPointF(readRealAttribute(attributes, QLatin1String("x")),
+            readRealAttribute(attributes, QLatin1String("y"))));
     shape.z = readRealAttribute(attributes, QLatin1String("z"));
     shape.width = readRealAttribute(attributes, QLatin1String("width"));
     shape.height = readRealAttribute(attributes, QLatin1String("height"));

@@ -1,9 +1,13 @@
 #include "toolshapes.h"
 #include "itemxml.h"
 #include "shaperecordxml.h"
+#include "shapestack.h"
 #include "xmlwriter.h"
 
 #include <QDirIterator>
+
+#include <algorithm>
+#include <cmath>
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
@@ -14,8 +18,8 @@
 namespace {
 
 #if defined(WITH_CHARACTER_SHAPES)
-const ShapeFields toolFields = { { QLatin1String("asc"), true },
-    { QLatin1String("rc_x"), false }, { QLatin1String("rc_y"), false } };
+const ShapeFields toolFields = { { QLatin1String("asc"), true }, { QLatin1String("rc_x"), false },
+    { QLatin1String("rc_y"), false } };
 #else
 const ShapeFields toolFields = { { QLatin1String("picNum"), true },
     { QLatin1String("catoonNum"), true }, { QLatin1String("commond"), true } };
@@ -53,7 +57,10 @@ QByteArray throughRecords(const QByteArray &canvas)
 // Numbers as files hold them: whole, fractional, far out, signed zeros, damaged.
 QByteArray someNumber(QRandomGenerator &random)
 {
-    switch (random.bounded(8)) {
+    switch (random.bounded(9)) {
+    case 8:
+        // Moves this small are none to the scene.
+        return QByteArray::number((random.generateDouble() - 0.5) * 1e-11, 'g', 17);
     case 0:
         return QByteArray::number(random.bounded(2000) - 1000);
     case 1:
@@ -107,8 +114,7 @@ QByteArray someShape(QRandomGenerator &random, int depth)
             element += someShape(random, depth + 1);
     } else {
         for (int i = random.bounded(8); i > 0; --i)
-            element += "<point x=\"" + someNumber(random) + "\" y=\"" + someNumber(random)
-                + "\"/>";
+            element += "<point x=\"" + someNumber(random) + "\" y=\"" + someNumber(random) + "\"/>";
     }
     return element + "</" + kind + ">";
 }
@@ -151,6 +157,7 @@ private slots:
     void writtenAsTheSceneWritesThem();
     void randomCanvases();
     void projectFiles();
+    void placedAsTheSceneDoes();
 };
 
 void TestShapeRecords::writtenAsTheSceneWritesThem_data()
@@ -163,9 +170,9 @@ void TestShapeRecords::writtenAsTheSceneWritesThem_data()
     QTest::newRow("higher shapes first")
         << QByteArray("<canvas><rect z=\"-1\" x=\"1\"/><rect z=\"2\" x=\"2\"/>"
                       "<rect x=\"3\"/><rect z=\"2\" x=\"4\"/></canvas>");
-    QTest::newRow("turned box")
-        << QByteArray("<canvas><rect rotate=\"33.3\" x=\"-0\" y=\"12.5\" width=\"9\" "
-                      "height=\"-4\"/></canvas>");
+    QTest::newRow("turned box") << QByteArray(
+        "<canvas><rect rotate=\"33.3\" x=\"-0\" y=\"12.5\" width=\"9\" "
+        "height=\"-4\"/></canvas>");
     QTest::newRow("polygon centred")
         << QByteArray("<canvas><polygon x=\"10\" y=\"10\"><point x=\"0\" y=\"0\"/>"
                       "<point x=\"40\" y=\"0\"/><point x=\"20\" y=\"30\"/></polygon></canvas>");
@@ -173,9 +180,9 @@ void TestShapeRecords::writtenAsTheSceneWritesThem_data()
         << QByteArray("<canvas><bezier rotate=\"47\" x=\"3.25\" y=\"-8\"><point x=\"1\" y=\"2\"/>"
                       "<point x=\"13\" y=\"-5\"/><point x=\"20\" y=\"30\"/><point x=\"8\" "
                       "y=\"8\"/><point x=\"0\" y=\"1\"/></bezier></canvas>");
-    QTest::newRow("line")
-        << QByteArray("<canvas><line x=\"5\"><point x=\"0\" y=\"0\"/><point x=\"9\" y=\"3\"/>"
-                      "</line></canvas>");
+    QTest::newRow("line") << QByteArray(
+        "<canvas><line x=\"5\"><point x=\"0\" y=\"0\"/><point x=\"9\" y=\"3\"/>"
+        "</line></canvas>");
     QTest::newRow("group of turned members")
         << QByteArray("<canvas><group x=\"5\" y=\"6\" rotate=\"20\"><rect rotate=\"30\" x=\"1\" "
                       "y=\"2\" width=\"10\" height=\"10\" z=\"1\"/><polygon rotate=\"-12\" x=\"4\">"
@@ -215,8 +222,8 @@ void TestShapeRecords::projectFiles()
     const QString root = QFINDTESTDATA("../../examples");
     QVERIFY(!root.isEmpty());
     int canvases = 0;
-    QDirIterator files(root, { QStringLiteral("*.prozaf"), QStringLiteral("*.hmi") },
-        QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { QStringLiteral("*.prozaf"), QStringLiteral("*.hmi") }, QDir::Files,
+        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         for (const QByteArray &canvas : canvasesOf(files.next())) {
             QCOMPARE(throughRecords(canvas), throughScene(canvas));
@@ -224,6 +231,105 @@ void TestShapeRecords::projectFiles()
         }
     }
     QVERIFY(canvases > 0);
+}
+
+namespace {
+
+// The same numbers but for what Qt's transforms take for no move at all (a millionth of a
+// millionth); its own comparisons of points and rectangles allow for far more.
+bool same(double a, double b)
+{
+    return a == b || std::abs(a - b) <= 1e-12 * std::max({ 1.0, std::abs(a), std::abs(b) });
+}
+
+bool same(const QPointF &a, const QPointF &b)
+{
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+bool same(const QRectF &a, const QRectF &b)
+{
+    return same(a.topLeft(), b.topLeft()) && same(a.width(), b.width())
+        && same(a.height(), b.height());
+}
+
+// Where the scene and the records disagree on `canvas`; empty when they agree.
+QString placementDifference(const QByteArray &canvas)
+{
+    ToolScene scene;
+    QXmlStreamReader xml(canvas);
+    xml.readNextStartElement();
+    readShapes(&xml, &scene);
+    QList<QGraphicsItem *> items;
+    for (QGraphicsItem *item : scene.items()) {
+        if (item->type() == ShapeType || item->type() == GroupType)
+            items.append(item);
+    }
+    QXmlStreamReader again(canvas);
+    again.readNextStartElement();
+    ShapeRecords shapes;
+    readShapeRecords(&again, toolFields, &shapes);
+    const ShapeStack stack = stackShapes(shapes);
+    if (stack.size() != items.size())
+        return QStringLiteral("%1 items, %2 records").arg(items.size()).arg(stack.size());
+    for (int i = 0; i < items.size(); ++i) {
+        if (!same(items[i]->scenePos(), canvasPosition(stack[i])))
+            return QStringLiteral("position of %1: (%2, %3) against (%4, %5)")
+                .arg(i)
+                .arg(items[i]->scenePos().x(), 0, 'g', 17)
+                .arg(items[i]->scenePos().y(), 0, 'g', 17)
+                .arg(canvasPosition(stack[i]).x(), 0, 'g', 17)
+                .arg(canvasPosition(stack[i]).y(), 0, 'g', 17);
+        if (!same(items[i]->sceneBoundingRect(), canvasBounds(stack[i])))
+            return QStringLiteral("bounds of %1").arg(i);
+        if ((items[i]->parentItem() != nullptr) != stack[i].isMember())
+            return QStringLiteral("membership of %1").arg(i);
+    }
+    for (int a = 0; a < items.size(); ++a) {
+        for (int b = 0; b < items.size(); ++b) {
+            if (items[a]->type() != ShapeType || items[b]->type() != ShapeType)
+                continue;
+            if (items[a]->collidesWithItem(items[b], Qt::IntersectsItemShape)
+                != shapesCollide(stack, a, b))
+                return QStringLiteral("collision of %1 and %2").arg(a).arg(b);
+        }
+    }
+    if (!same(scene.itemsBoundingRect(), grownCanvas(stack)))
+        return QStringLiteral("grown canvas");
+    return QString();
+}
+
+} // namespace
+
+void TestShapeRecords::placedAsTheSceneDoes()
+{
+    if (qEnvironmentVariableIsSet("DEBUG_ONE")) {
+        const QByteArray canvas = qgetenv("DEBUG_ONE");
+        ToolScene scene;
+        QXmlStreamReader xml(canvas);
+        xml.readNextStartElement();
+        readShapes(&xml, &scene);
+        for (QGraphicsItem *item : scene.items())
+            qDebug("type %d pos %.17g %.17g", item->type(), item->pos().x(), item->pos().y());
+        QXmlStreamReader again(canvas);
+        again.readNextStartElement();
+        ShapeRecords shapes;
+        readShapeRecords(&again, toolFields, &shapes);
+        for (const ShapeRecord &r : shapes) {
+            qDebug("record pos %.17g %.17g", r.pos.x(), r.pos.y());
+            for (const ShapeRecord &m : r.members)
+                qDebug("  member pos %.17g %.17g", m.pos.x(), m.pos.y());
+        }
+        return;
+    }
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        const QByteArray canvas = someCanvas(seed);
+        const QString difference = placementDifference(canvas);
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                 .arg(seed)
+                                 .arg(difference, QString::fromUtf8(canvas))));
+    }
 }
 
 QTEST_MAIN(TestShapeRecords)
