@@ -1,4 +1,6 @@
+#include "characterconflicts.h"
 #include "fontscene.h"
+#include "validation.h"
 #include "zafdocument.h"
 #include "zafproject.h"
 #include "zafworkspace.h"
@@ -6,6 +8,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QGraphicsItem>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -42,6 +46,43 @@ bool sameCharacters(const QVector<ZafChar> &a, const QVector<ZafChar> &b)
     return true;
 }
 
+// A project of one font image whose characters touch, turn, nest and share keys now and then.
+QByteArray someProject(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto number = [&](int low, int high) { return QByteArray::number(random.bounded(low, high)); };
+    const auto character = [&](const QByteArray &kind) {
+        QByteArray element = "<" + kind + " x=\"" + number(0, 300) + "\" y=\"" + number(0, 300)
+            + "\" width=\"" + number(-5, 60) + "\" height=\"" + number(-5, 60) + "\" asc=\""
+            + number(0, 12) + "\" rotate=\"" + (random.bounded(4) ? "0" : number(-90, 90))
+            + "\" z=\"" + number(-1, 2) + "\" rx=\"0.3\" ry=\"0.2\" startAngle=\"" + number(0, 90)
+            + "\" spanAngle=\"" + number(90, 400) + "\">";
+        if (kind == "polygon")
+            for (int i = random.bounded(1, 6); i > 0; --i)
+                element += "<point x=\"" + number(-30, 30) + "\" y=\"" + number(-30, 30) + "\"/>";
+        return element + "</" + kind + ">";
+    };
+    static const char *const kinds[] = { "rect", "rect", "rect", "roundrect", "ellipse", "polygon" };
+    QByteArray canvas;
+    for (int i = random.bounded(1, 25); i > 0; --i) {
+        if (random.bounded(8) == 0) {
+            canvas += "<group x=\"" + number(-20, 20) + "\" rotate=\"" + number(-40, 40) + "\">";
+            for (int j = random.bounded(1, 4); j > 0; --j)
+                canvas += character(kinds[random.bounded(6)]);
+            canvas += "</group>";
+        } else {
+            canvas += character(kinds[random.bounded(6)]);
+        }
+    }
+    return "<scenes><canvas key=\"" + number(0, 3) + "\" file=\"none.png\">" + canvas
+        + "</canvas></scenes>";
+}
+
+bool samePlace(QGraphicsItem *item, const QPointF &place)
+{
+    return item->scenePos().x() == place.x() && item->scenePos().y() == place.y();
+}
+
 } // namespace
 
 class TestZafDocument : public QObject
@@ -52,6 +93,7 @@ private slots:
     void sameAsTheScenes_data();
     void sameAsTheScenes();
     void damageStopsAtTheSameCanvas();
+    void conflictsAsTheScenesFindThem();
     void cleanupTestCase() { QCoreApplication::processEvents(); }
 };
 
@@ -118,6 +160,40 @@ void TestZafDocument::damageStopsAtTheSameCanvas()
     QCOMPARE(actual.column, expected.column);
     QCOMPARE(actual.text, expected.text);
     QCOMPARE(zafDocument(records, QDir::tempPath()), zafProjectDocument(again, QDir::tempPath()));
+}
+
+void TestZafDocument::conflictsAsTheScenesFindThem()
+{
+    int keys = 0;
+    int overlaps = 0;
+    for (quint32 seed = 1; seed <= 600; ++seed) {
+        BothReadings read;
+        readBoth(someProject(seed), QDir::tempPath(), &read);
+        const FontConflict expectedKeys = findKeyConflict(read.scenes);
+        const CharacterConflict actualKeys = findKeyConflict(read.records);
+        QCOMPARE(actualKeys.isValid(), expectedKeys.isValid());
+        if (actualKeys.isValid()) {
+            ++keys;
+            QCOMPARE(actualKeys.fontNumber, expectedKeys.fontImage->number);
+            QCOMPARE(actualKeys.key, expectedKeys.key);
+            QVERIFY(samePlace(expectedKeys.shapes.first, actualKeys.first));
+            QVERIFY(samePlace(expectedKeys.shapes.second, actualKeys.second));
+        }
+        const FontConflict expectedOverlap = findOverlapConflict(read.scenes);
+        const CharacterConflict actualOverlap = findOverlapConflict(read.records);
+        if (actualOverlap.isValid() != expectedOverlap.isValid())
+            QFAIL(qPrintable(QStringLiteral("seed %1").arg(seed)));
+        if (actualOverlap.isValid()) {
+            ++overlaps;
+            QVERIFY2(samePlace(expectedOverlap.shapes.first, actualOverlap.first),
+                qPrintable(QStringLiteral("seed %1").arg(seed)));
+            QVERIFY(samePlace(expectedOverlap.shapes.second, actualOverlap.second));
+        }
+        QCoreApplication::processEvents();
+    }
+    // Both kinds of conflict were met, and projects without them.
+    QVERIFY(keys > 50 && keys < 550);
+    QVERIFY(overlaps > 50 && overlaps < 550);
 }
 
 QTEST_MAIN(TestZafDocument)
