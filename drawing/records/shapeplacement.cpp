@@ -18,11 +18,6 @@ QPointF movedTo(const QPointF &current, const QPointF &wanted)
     return current == wanted ? current : wanted;
 }
 
-QPointF turningPoint(const ShapeRecord &shape)
-{
-    return shape.isGroup() ? groupBounds(shape).center() : QPointF();
-}
-
 QTransform turnAbout(const QPointF &origin, double rotation, const QTransform &own)
 {
     if (rotation == 0 && isOrigin(origin))
@@ -90,7 +85,7 @@ QRectF groupBounds(const ShapeRecord &group)
     QRectF box;
     for (const ShapeRecord &member : group.members) {
         const QTransform placement
-            = toParent(turnAbout(turningPoint(member), member.rotation, member.own), member.pos);
+            = toParent(turnAbout(member.origin, member.rotation, member.own), member.pos);
         box |= placement.mapRect(shapeBounds(member));
     }
     return box;
@@ -106,7 +101,7 @@ ShapeRecord makeGroup(
     // its own transform takes what is left of its turn, which rounding makes almost, not
     // exactly, nothing.
     for (ShapeRecord &member : members) {
-        const QPointF origin = turningPoint(member);
+        const QPointF origin = member.origin;
         const QTransform placement
             = toParent(turnAbout(origin, member.rotation, member.own), member.pos);
         member.pos = movedTo(member.pos, placement.map(QPointF(0, 0)));
@@ -126,6 +121,7 @@ ShapeRecord makeGroup(
     // The group turns about the middle of its members; its position makes up for moving
     // the turning point there, unturned, and once more when turned.
     const QPointF centre = groupBounds(group).center();
+    group.origin = centre;
     QPointF position;
     const auto settle = [&](const QPointF &from, double turn) {
         const QPointF before = mapOut(onCanvas(turnAbout(from, turn), position), centre);

@@ -7,9 +7,6 @@
 // Where shapes lie, computed as the scene computes it for the editors' shapes, operation for
 // operation, so that a document read without a scene holds the very numbers an editor would.
 
-// The point a shape turns about: its own origin, or the middle of a group's members.
-QPointF turningPoint(const ShapeRecord &shape);
-
 // Where a shape at `current` ends up when moved to `wanted`: the scene ignores a move its
 // own comparison of points takes for none.
 QPointF movedTo(const QPointF &current, const QPointF &wanted);

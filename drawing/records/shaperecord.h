@@ -34,8 +34,11 @@ struct ShapeRecord
     int startAngle = 0; // Ellipse, degrees
     int spanAngle = 0;
     QPolygonF points; // polygon kinds, in the shape's own coordinates
+    // The point it turns about, in its own coordinates: the origin, or the middle of a
+    // group's members.
+    QPointF origin;
     // What the shape carries besides position and rotation: the identity, but for the
-    // rounding that centring a polygon can leave.
+    // rounding that centring a polygon or joining a group can leave.
     QTransform own;
     QVector<double> fields; // the editor's attributes, in the order of its ShapeFields
     QVector<ShapeRecord> members; // a Group's members in the order they are written

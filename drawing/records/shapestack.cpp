@@ -7,8 +7,8 @@ namespace {
 
 // The transform a shape adds after its parent's: `turn` unless that only carries the
 // shape's own transform, then combined as the scene combines them.
-QTransform withTurn(const ShapeRecord &shape, const QPointF &origin, const QTransform &own,
-    const QTransform &after)
+QTransform withTurn(
+    const ShapeRecord &shape, const QPointF &origin, const QTransform &own, const QTransform &after)
 {
     if (shape.rotation == 0 && origin.x() == 0 && origin.y() == 0) {
         if (after.isIdentity())
@@ -24,7 +24,7 @@ QTransform withTurn(const ShapeRecord &shape, const QPointF &origin, const QTran
 
 PlacedShape place(const ShapeRecord &shape, const PlacedShape *group)
 {
-    const QPointF origin = turningPoint(shape);
+    const QPointF &origin = shape.origin;
     PlacedShape placed;
     placed.shape = &shape;
     if (!group) {
@@ -127,8 +127,7 @@ QTransform shapeToShape(const ShapeStack &stack, int from, int to)
     const int ancestor = commonAncestor(stack, from, to);
     if (ancestor < 0)
         return stack.at(from).toCanvas * stack.at(to).toCanvas.inverted();
-    return towardsAncestor(stack, from, ancestor)
-        * towardsAncestor(stack, to, ancestor).inverted();
+    return towardsAncestor(stack, from, ancestor) * towardsAncestor(stack, to, ancestor).inverted();
 }
 
 void widenIfFlat(QRectF *rect)

@@ -1,4 +1,5 @@
 #include "toolshapes.h"
+#include "itemrecord.h"
 #include "itemxml.h"
 #include "shaperecordxml.h"
 #include "shapestack.h"
@@ -24,6 +25,57 @@ const ShapeFields toolFields = { { QLatin1String("asc"), true }, { QLatin1String
 const ShapeFields toolFields = { { QLatin1String("picNum"), true },
     { QLatin1String("catoonNum"), true }, { QLatin1String("commond"), true } };
 #endif
+
+QVector<double> fieldsOfItem(const QGraphicsItem *item)
+{
+    const ToolFields *fields = fieldsOf(item);
+    if (!fields)
+        return {};
+#if defined(WITH_CHARACTER_SHAPES)
+    return { double(fields->asc), fields->rc_x, fields->rc_y };
+#else
+    return { double(fields->picNum), double(fields->pressedPage), double(fields->command) };
+#endif
+}
+
+// Bit for bit, signed zeros apart.
+bool same(const QTransform &a, const QTransform &b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m13() == b.m13() && a.m21() == b.m21()
+        && a.m22() == b.m22() && a.m23() == b.m23() && a.m31() == b.m31() && a.m32() == b.m32()
+        && a.m33() == b.m33();
+}
+
+// Where two records differ; empty when they hold the same numbers.
+QString recordDifference(const ShapeRecord &a, const ShapeRecord &b)
+{
+    if (a.kind != b.kind)
+        return QStringLiteral("kind");
+    if (a.pos.x() != b.pos.x() || a.pos.y() != b.pos.y())
+        return QStringLiteral("position");
+    if (a.rotation != b.rotation || a.z != b.z)
+        return QStringLiteral("rotation or height");
+    if (!a.isGroup() && (a.width != b.width || a.height != b.height))
+        return QStringLiteral("size");
+    if (a.kind == ShapeKind::RoundRect && (a.xRatio != b.xRatio || a.yRatio != b.yRatio))
+        return QStringLiteral("rounding");
+    if (a.startAngle != b.startAngle || a.spanAngle != b.spanAngle)
+        return QStringLiteral("angles");
+    if (a.points != b.points || a.fields != b.fields)
+        return QStringLiteral("points or fields");
+    if (a.origin.x() != b.origin.x() || a.origin.y() != b.origin.y())
+        return QStringLiteral("turning point");
+    if (!same(a.own, b.own))
+        return QStringLiteral("own transform");
+    if (a.members.size() != b.members.size())
+        return QStringLiteral("member count");
+    for (int i = 0; i < a.members.size(); ++i) {
+        const QString difference = recordDifference(a.members[i], b.members[i]);
+        if (!difference.isEmpty())
+            return QStringLiteral("member %1: %2").arg(i).arg(difference);
+    }
+    return QString();
+}
 
 QByteArray throughScene(const QByteArray &canvas)
 {
@@ -158,6 +210,7 @@ private slots:
     void randomCanvases();
     void projectFiles();
     void placedAsTheSceneDoes();
+    void recordedAsTheItemsStand();
 };
 
 void TestShapeRecords::writtenAsTheSceneWritesThem_data()
@@ -329,6 +382,31 @@ void TestShapeRecords::placedAsTheSceneDoes()
             QFAIL(qPrintable(QStringLiteral("seed %1: %2\n%3")
                                  .arg(seed)
                                  .arg(difference, QString::fromUtf8(canvas))));
+    }
+}
+
+void TestShapeRecords::recordedAsTheItemsStand()
+{
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        const QByteArray canvas = someCanvas(seed);
+        ToolScene scene;
+        QXmlStreamReader xml(canvas);
+        xml.readNextStartElement();
+        readShapes(&xml, &scene);
+        const ShapeRecords fromItems = sceneRecords(&scene, fieldsOfItem);
+        QXmlStreamReader again(canvas);
+        again.readNextStartElement();
+        ShapeRecords fromFile;
+        readShapeRecords(&again, toolFields, &fromFile);
+        QCOMPARE(fromItems.size(), fromFile.size());
+        for (int i = 0; i < fromItems.size(); ++i) {
+            const QString difference = recordDifference(fromItems[i], fromFile[i]);
+            if (!difference.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, shape %2: %3\n%4")
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(difference, QString::fromUtf8(canvas))));
+        }
     }
 }
 

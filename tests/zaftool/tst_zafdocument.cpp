@@ -38,9 +38,8 @@ bool sameCharacters(const QVector<ZafChar> &a, const QVector<ZafChar> &b)
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
-        if (a[i].asc != b[i].asc || a[i].x != b[i].x || a[i].y != b[i].y
-            || a[i].width != b[i].width || a[i].height != b[i].height || a[i].rcX != b[i].rcX
-            || a[i].rcY != b[i].rcY)
+        if (a[i].asc != b[i].asc || a[i].x != b[i].x || a[i].y != b[i].y || a[i].width != b[i].width
+            || a[i].height != b[i].height || a[i].rcX != b[i].rcX || a[i].rcY != b[i].rcY)
             return false;
     }
     return true;
@@ -50,7 +49,8 @@ bool sameCharacters(const QVector<ZafChar> &a, const QVector<ZafChar> &b)
 QByteArray someProject(quint32 seed)
 {
     QRandomGenerator random(seed);
-    const auto number = [&](int low, int high) { return QByteArray::number(random.bounded(low, high)); };
+    const auto number
+        = [&](int low, int high) { return QByteArray::number(random.bounded(low, high)); };
     const auto character = [&](const QByteArray &kind) {
         QByteArray element = "<" + kind + " x=\"" + number(0, 300) + "\" y=\"" + number(0, 300)
             + "\" width=\"" + number(-5, 60) + "\" height=\"" + number(-5, 60) + "\" asc=\""
@@ -62,7 +62,8 @@ QByteArray someProject(quint32 seed)
                 element += "<point x=\"" + number(-30, 30) + "\" y=\"" + number(-30, 30) + "\"/>";
         return element + "</" + kind + ">";
     };
-    static const char *const kinds[] = { "rect", "rect", "rect", "roundrect", "ellipse", "polygon" };
+    static const char *const kinds[]
+        = { "rect", "rect", "rect", "roundrect", "ellipse", "polygon" };
     QByteArray canvas;
     for (int i = random.bounded(1, 25); i > 0; --i) {
         if (random.bounded(8) == 0) {
@@ -119,11 +120,10 @@ void TestZafDocument::sameAsTheScenes()
     const QByteArray document = file.readAll();
     // Elsewhere the pictures are not found, and the canvases grow with their characters.
     QTemporaryDir elsewhere;
-    const QString folder
-        = picturesMissing ? elsewhere.path() : QFileInfo(project).absolutePath();
+    const QString folder = picturesMissing ? elsewhere.path() : QFileInfo(project).absolutePath();
     BothReadings read;
-    readBoth(picturesMissing ? QByteArray(document).replace("images/", "gone/") : document,
-        folder, &read);
+    readBoth(picturesMissing ? QByteArray(document).replace("images/", "gone/") : document, folder,
+        &read);
     QVERIFY(!read.records.empty());
     QCOMPARE(zafDocument(read.records, folder), zafProjectDocument(read.scenes, folder));
     QCOMPARE(missingFontPictures(read.records), missingFontPictures(read.scenes));
@@ -152,7 +152,8 @@ void TestZafDocument::damageStopsAtTheSameCanvas()
     device.setData(document);
     device.open(QIODevice::ReadOnly);
     FontImageList again;
-    const ZafProjectError expected = readZafProject(&device, QDir::tempPath(), newFontScene, &again);
+    const ZafProjectError expected
+        = readZafProject(&device, QDir::tempPath(), newFontScene, &again);
     FontImageRecords records;
     const ZafProjectError actual = readZafDocument(document, QDir::tempPath(), &records);
     QCOMPARE(actual.sound, expected.sound);

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
-QSizeF FontImageRecord::canvasSize() const
+QSizeF canvasFor(const QSize &pictureSize, const ShapeRecords &characters)
 {
     // A 0 x 0 canvas is the scene's sign for "grow with the items".
     if (pictureSize.width() != 0 || pictureSize.height() != 0)

@@ -25,11 +25,12 @@ struct FontImageRecord
     int encryptionKey = 1; // scrambles the picture's Huffman tables; 0 off
     int filter = 32; // background filter strength
     ShapeRecords characters; // topmost first
-
-    // The canvas the project file gives: the picture's, or for a picture that cannot be
-    // read, one that holds every character.
-    QSizeF canvasSize() const;
+    QSizeF canvas; // the canvas's size as the project file gives it
 };
+
+// The canvas of a font image: its picture's, or for a picture that cannot be read, one
+// that holds every character.
+QSizeF canvasFor(const QSize &pictureSize, const ShapeRecords &characters);
 
 // The font images of a project by ascending font number.
 using FontImageRecords = std::map<int, FontImageRecord>;

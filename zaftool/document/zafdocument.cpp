@@ -20,10 +20,9 @@ struct PictureNaming
 
 void writeCanvas(XmlWriter *xml, const FontImageRecord &image, const PictureNaming &naming)
 {
-    const QSizeF canvas = image.canvasSize();
     xml->writeStartElement(QLatin1String("canvas"));
-    xml->writeRealAttribute(QLatin1String("width"), canvas.width());
-    xml->writeRealAttribute(QLatin1String("height"), canvas.height());
+    xml->writeRealAttribute(QLatin1String("width"), image.canvas.width());
+    xml->writeRealAttribute(QLatin1String("height"), image.canvas.height());
     xml->writeAttribute(QLatin1String("file"),
         projectPictureName(image.file.absoluteFilePath(), image.storedFile, naming.projectFolder,
             naming.relativeForNew));
@@ -38,8 +37,9 @@ void writeCanvas(XmlWriter *xml, const FontImageRecord &image, const PictureNami
     xml->writeEndElement();
 }
 
-// Values the file format and the device cannot hold would be silently cut short later.
-QString rangeProblem(int number, int encryptionKey, int filter)
+} // namespace
+
+QString zafCanvasRangeProblem(int number, int encryptionKey, int filter)
 {
     if (number < 0 || number > 65535)
         return QStringLiteral("font number %1 is not in 0 ... 65535").arg(number);
@@ -50,13 +50,15 @@ QString rangeProblem(int number, int encryptionKey, int filter)
     return QString();
 }
 
+namespace {
+
 void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, FontImageRecords *images)
 {
     const QXmlStreamAttributes attributes = xml->attributes();
     const int number = readIntAttribute(attributes, QLatin1String("key"));
     const int encryptionKey = readIntAttribute(attributes, QLatin1String("secury"));
     const int filter = readIntAttribute(attributes, QLatin1String("filter"));
-    const QString problem = rangeProblem(number, encryptionKey, filter);
+    const QString problem = zafCanvasRangeProblem(number, encryptionKey, filter);
     if (!problem.isEmpty()) {
         xml->raiseError(problem);
         return;
@@ -73,6 +75,7 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, FontImageRe
     image.storedFile = file;
     image.pictureSize = fontPictureSize(image.file.absoluteFilePath());
     readShapeRecords(xml, characterAttributes(), &image.characters);
+    image.canvas = canvasFor(image.pictureSize, image.characters);
     if (!fontFamily.isEmpty()) {
         image.isStdFont = true;
         image.font = QFont(fontFamily);

@@ -26,14 +26,17 @@ ZafProjectError readZafDocument(
     const QByteArray &document, const QString &projectFolder, FontImageRecords *images);
 
 // The "canvas" children of the "scenes" element the reader is on, up to its end element.
-void readZafCanvases(
-    QXmlStreamReader *xml, const QString &projectFolder, FontImageRecords *images);
+void readZafCanvases(QXmlStreamReader *xml, const QString &projectFolder, FontImageRecords *images);
 
 // The project document of `images` for a project file in `projectFolder`: the declaration,
 // the document type line, the "scenes" root and one "canvas" per font image in ascending
 // number with its characters. Pictures keep the names the file had, relative or absolute;
 // pictures added since are named like their siblings.
 QByteArray zafDocument(const FontImageRecords &images, const QString &projectFolder);
+
+// Why a canvas with these settings cannot be read: values the icon-font file and the device
+// cannot hold would be silently cut short later. Empty when they can.
+QString zafCanvasRangeProblem(int number, int encryptionKey, int filter);
 
 // The names, as the project file gives them, of the pictures of `images` that are nowhere on
 // disk, in ascending font number.

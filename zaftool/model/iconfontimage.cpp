@@ -58,8 +58,8 @@ template <typename Images> bool usesPicture(const Images &images, const QString 
 }
 
 template <typename Images>
-PreparedIconFontImage prepare(const Images &images, const GlyphFolders &folders,
-    const IconSheet &sheet)
+PreparedIconFontImage prepare(
+    const Images &images, const GlyphFolders &folders, const IconSheet &sheet)
 {
     PreparedIconFontImage prepared;
     if (int(images.size()) >= mostFontImages) {
@@ -127,6 +127,7 @@ void addPreparedIconFontImage(
         box.fields = { double(character.key), box.width / 2, box.height / 2 };
         image.characters.prepend(box);
     }
+    image.canvas = canvasFor(image.pictureSize, image.characters);
     (*images)[prepared.number] = std::move(image);
 }
 

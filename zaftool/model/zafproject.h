@@ -27,7 +27,6 @@ void writeZafProject(QIODevice *device, const FontImageList &images, const QStri
 // The same document as bytes.
 QByteArray zafProjectDocument(const FontImageList &images, const QString &projectFolder);
 
-
 // Reads a project document from `device` into `images` (which it does not clear). An empty
 // file or a root other than "scenes" gives no font images and no error. What was read before an
 // error stays in `images`. Pictures are looked for as findProjectPicture() says.
