@@ -28,7 +28,7 @@ void readBoth(const QByteArray &document, const QString &folder, BothReadings *r
 {
     QBuffer device;
     device.setData(document);
-    device.open(QIODevice::ReadOnly);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
     readZafProject(&device, folder, newFontScene, &read->scenes);
     readZafDocument(document, folder, &read->records);
 }
@@ -93,6 +93,7 @@ class TestZafDocument : public QObject
 private slots:
     void sameAsTheScenes_data();
     void sameAsTheScenes();
+    void damageStopsAtTheSameCanvas_data();
     void damageStopsAtTheSameCanvas();
     void conflictsAsTheScenesFindThem();
     void cleanupTestCase() { QCoreApplication::processEvents(); }
@@ -140,17 +141,23 @@ void TestZafDocument::sameAsTheScenes()
     }
 }
 
+void TestZafDocument::damageStopsAtTheSameCanvas_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("lines ending in LF") << QByteArray("\n");
+    QTest::newRow("lines ending in CR LF") << QByteArray("\r\n");
+}
+
 void TestZafDocument::damageStopsAtTheSameCanvas()
 {
-    const QByteArray document = "<?xml version=\"1.0\"?>\n<scenes>"
-                                "<canvas key=\"3\" secury=\"9\" filter=\"7\" file=\"a.png\">"
-                                "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" asc=\"65\"/>"
-                                "</canvas><canvas key=\"4\"><rect x=\"1\"</canvas></scenes>";
-    BothReadings read;
-    readBoth(document, QDir::tempPath(), &read);
+    QFETCH(QByteArray, lineEnd);
+    const QByteArray document = "<?xml version=\"1.0\"?>" + lineEnd + "<scenes>" + lineEnd
+        + "<canvas key=\"3\" secury=\"9\" filter=\"7\" file=\"a.png\">" + lineEnd
+        + "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" asc=\"65\"/>" + lineEnd
+        + "</canvas><canvas key=\"4\"><rect x=\"1\"" + lineEnd + "</canvas></scenes>";
     QBuffer device;
     device.setData(document);
-    device.open(QIODevice::ReadOnly);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
     FontImageList again;
     const ZafProjectError expected
         = readZafProject(&device, QDir::tempPath(), newFontScene, &again);

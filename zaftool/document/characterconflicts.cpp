@@ -92,53 +92,96 @@ QPair<int, int> firstKeyClash(const ShapeStack &stack)
     return { *first, *second };
 }
 
-QPair<int, int> firstOverlap(const ShapeStack &stack)
+namespace {
+
+// The shapes of a stack with what finds them: a shape whose area may leave its bounds is a
+// candidate for every other; the others are found by their bounds, sorted by left edge.
+class OverlapSearch
 {
-    const QVector<int> shapes = shapesOf(stack);
-    if (shapes.size() < 2)
-        return { -1, -1 };
-    // A shape whose area may leave its bounds is a candidate for every other; the others are
-    // found by their bounds, sorted by left edge.
-    QVector<QRectF> found;
-    QVector<int> unbounded;
-    QVector<int> byLeft;
-    double widest = 0;
-    for (int i = 0; i < shapes.size(); ++i) {
-        const PlacedShape &placed = stack[shapes[i]];
-        found.append(foundBy(placed).normalized());
-        if (keepsToBounds(placed))
-            byLeft.append(i);
-        else
-            unbounded.append(i);
-        widest = std::max(widest, found.last().width());
+public:
+    explicit OverlapSearch(const ShapeStack &stack)
+        : m_stack(stack)
+        , m_shapes(shapesOf(stack))
+    {
+        for (int i = 0; i < m_shapes.size(); ++i) {
+            const PlacedShape &placed = stack[m_shapes[i]];
+            m_found.append(foundBy(placed).normalized());
+            if (keepsToBounds(placed))
+                m_byLeft.append(i);
+            else
+                m_unbounded.append(i);
+            m_widest = std::max(m_widest, m_found.last().width());
+        }
+        std::sort(m_byLeft.begin(), m_byLeft.end(),
+            [&](int a, int b) { return m_found[a].left() < m_found[b].left(); });
     }
-    std::sort(byLeft.begin(), byLeft.end(),
-        [&](int a, int b) { return found[a].left() < found[b].left(); });
-    const auto leftOf = [&](int i) { return found[i].left(); };
-    QVector<int> candidates;
-    for (int a = 0; a < shapes.size(); ++a) {
-        const PlacedShape &placed = stack[shapes[a]];
-        candidates = unbounded;
+
+    int size() const { return m_shapes.size(); }
+    int stackIndex(int shape) const { return m_shapes[shape]; }
+
+    // The shapes `shape` overlaps, in stacking order.
+    QVector<int> overlapped(int shape) const
+    {
+        QVector<int> candidates = m_unbounded;
+        const PlacedShape &placed = m_stack[m_shapes[shape]];
         if (keepsToBounds(placed)) {
             const QRectF near = reach(placed);
-            auto from = std::lower_bound(byLeft.begin(), byLeft.end(), near.left() - widest,
+            const auto leftOf = [&](int i) { return m_found[i].left(); };
+            auto from = std::lower_bound(m_byLeft.begin(), m_byLeft.end(), near.left() - m_widest,
                 [&](int i, double x) { return leftOf(i) < x; });
-            for (; from != byLeft.end() && leftOf(*from) <= near.right(); ++from) {
-                if (near.intersects(found[*from]))
+            for (; from != m_byLeft.end() && leftOf(*from) <= near.right(); ++from) {
+                if (near.intersects(m_found[*from]))
                     candidates.append(*from);
             }
         } else {
-            candidates.resize(shapes.size());
+            candidates.resize(m_shapes.size());
             std::iota(candidates.begin(), candidates.end(), 0);
         }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (int b : candidates) {
-            if (b != a && shapesCollide(stack, shapes[a], shapes[b]))
-                return { shapes[a], shapes[b] };
+        QVector<int> hits;
+        for (int other : candidates) {
+            if (other != shape && shapesCollide(m_stack, m_shapes[shape], m_shapes[other]))
+                hits.append(other);
         }
+        return hits;
+    }
+
+private:
+    const ShapeStack &m_stack;
+    QVector<int> m_shapes;
+    QVector<QRectF> m_found;
+    QVector<int> m_unbounded;
+    QVector<int> m_byLeft;
+    double m_widest = 0;
+};
+
+} // namespace
+
+QPair<int, int> firstOverlap(const ShapeStack &stack)
+{
+    const OverlapSearch search(stack);
+    if (search.size() < 2)
+        return { -1, -1 };
+    for (int a = 0; a < search.size(); ++a) {
+        const QVector<int> hits = search.overlapped(a);
+        if (!hits.isEmpty())
+            return { search.stackIndex(a), search.stackIndex(hits.first()) };
     }
     return { -1, -1 };
+}
+
+QVector<QPair<int, int>> overlappingShapes(const ShapeStack &stack)
+{
+    const OverlapSearch search(stack);
+    QVector<QPair<int, int>> pairs;
+    for (int a = 0; a < search.size(); ++a) {
+        for (int b : search.overlapped(a)) {
+            if (b > a)
+                pairs.append({ search.stackIndex(a), search.stackIndex(b) });
+        }
+    }
+    return pairs;
 }
 
 CharacterConflict findKeyConflict(const FontImageRecords &images)

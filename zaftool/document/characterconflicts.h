@@ -26,3 +26,5 @@ CharacterConflict findOverlapConflict(const FontImageRecords &images);
 QPair<int, int> firstKeyClash(const ShapeStack &stack);
 // Likewise for the first pair that overlap.
 QPair<int, int> firstOverlap(const ShapeStack &stack);
+// Every pair of shapes that overlap, the higher of each first, in stacking order.
+QVector<QPair<int, int>> overlappingShapes(const ShapeStack &stack);

@@ -5,6 +5,7 @@
 #include "shaperecordxml.h"
 #include "xmlwriter.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -94,8 +95,13 @@ ZafProjectError readZafDocument(
     // A new project's file is empty until its first save.
     if (document.isEmpty())
         return error;
-    const CrowdedTag crowded = findCrowdedTag(document);
-    QXmlStreamReader xml(crowded.found() ? document.left(crowded.offset) : document);
+    // Read as text, as the tools always read it: line ends come as '\n' alone.
+    QByteArray bytes = document;
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
+    const QByteArray text = device.readAll();
+    const CrowdedTag crowded = findCrowdedTag(text);
+    QXmlStreamReader xml(crowded.found() ? text.left(crowded.offset) : text);
     if (xml.readNextStartElement() && xml.name() == QLatin1String("scenes"))
         readZafCanvases(&xml, projectFolder, images);
     if (crowded.found() && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {

@@ -453,8 +453,8 @@ void ZafWorkspace::getZAF()
     if (!checkAsc() || checkCollide())
         return;
     if (m_warningsGate) {
-        const Findings warnings
-            = warningsOf(checkZafProject(fontImages, projectFile, PictureReading::HeadersOnly));
+        const Findings warnings = warningsOf(
+            checkZafProject(recordsOf(fontImages), projectFile, PictureReading::HeadersOnly));
         if (!warnings.isEmpty() && !m_warningsGate(warnings))
             return;
     }
