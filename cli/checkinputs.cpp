@@ -7,7 +7,6 @@
 #include <QImageReader>
 
 #include "filebytes.h"
-#include "fontscene.h"
 #include "kpxcheck.h"
 #include "kpxdump.h"
 #include "pageflow.h"
@@ -20,7 +19,7 @@
 #include "touchrecord.h"
 #include "zafcheck.h"
 #include "zafdump.h"
-#include "zafproject.h"
+#include "zafdocument.h"
 #include "zafprojectcheck.h"
 
 namespace {
@@ -60,18 +59,12 @@ Findings checkZafProjectFile(const CheckInput &input)
     const ReadProblems problems = checkZafDocument(input.bytes);
     if (!problems.isEmpty())
         return damage(input.name, problems);
-    QByteArray document = input.bytes;
-    QBuffer device(&document);
-    device.open(QIODevice::ReadOnly | QIODevice::Text);
-    FontImageList images;
+    FontImageRecords images;
     const ZafProjectError read
-        = readZafProject(&device, QFileInfo(input.name).absolutePath(), newFontScene, &images);
+        = readZafDocument(input.bytes, QFileInfo(input.name).absolutePath(), &images);
     if (!read.sound)
         return { error(input.name, lineWhere(read.line, read.column), read.text) };
-    const Findings findings = checkZafProject(images, input.name);
-    // Qt deletes a scene whose index was never built in quadratic time.
-    QCoreApplication::processEvents();
-    return findings;
+    return checkZafProject(images, input.name);
 }
 
 Findings checkTouchProjectFile(const CheckInput &input, int start)

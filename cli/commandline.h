@@ -16,13 +16,16 @@ enum ExitStatus {
 // A subcommand gets its name as the user sees it ("lumo kpx") and the arguments after it.
 using SubcommandMain = int (*)(const QString &command, const QStringList &arguments);
 
+// What a subcommand needs of Qt besides its core: fonts and pictures need a (window-less)
+// GUI application; drawing scenes need the widget one.
+enum class SubcommandNeeds { Core, Gui, Scenes };
+
 struct Subcommand
 {
     const char *name;
     const char *summary;
     SubcommandMain run;
-    // The subcommand builds drawing scenes, which need a (window-less) GUI application.
-    bool needsScenes = false;
+    SubcommandNeeds needs = SubcommandNeeds::Core;
 };
 
 // "command: message" on standard error.

@@ -13,7 +13,7 @@
 #include "iconfontimage.h"
 #include "iconsheet.h"
 #include "projectaddition.h"
-#include "zafproject.h"
+#include "zafdocument.h"
 #include "zafprojectload.h"
 
 namespace {
@@ -186,7 +186,7 @@ void printCharacters(int number, const IconSheet &sheet)
 }
 
 // The project as it is on disk: `read` holds its bytes, `existed` whether there is one.
-int readProject(const QString &command, const QString &project, FontImageList *images,
+int readProject(const QString &command, const QString &project, FontImageRecords *images,
     bool *existed, QByteArray *read)
 {
     *existed = QFileInfo::exists(project);
@@ -200,10 +200,9 @@ int readProject(const QString &command, const QString &project, FontImageList *i
     return loadZafProject(command, project, images);
 }
 
-// `images` is the caller's, so that its scenes are deleted after the event loop ran.
-int addToProject(
-    const QString &command, const QString &project, const IconSheet &sheet, FontImageList &images)
+int addToProject(const QString &command, const QString &project, const IconSheet &sheet)
 {
+    FontImageRecords images;
     ProjectAddition addition(project);
     QString error;
     if (!addition.lock(&error)) {
@@ -225,11 +224,8 @@ int addToProject(
         return ExitRefused;
     }
     const auto document = [&] {
-        addPreparedIconFontImage(
-            &images, prepared, sheet, [](int number, const QFileInfo &picture) {
-                return newFontScene(number, 1, 32, picture);
-            });
-        return zafProjectDocument(images, QFileInfo(project).absolutePath());
+        addPreparedIconFontImage(&images, prepared, sheet);
+        return zafDocument(images, QFileInfo(project).absolutePath());
     };
     const ProjectAddition::Files files = { prepared.picturePath, prepared.conversion.loop.jpeg,
         folders.temporaryBmp(), prepared.conversion.bmp };
@@ -271,10 +267,7 @@ int runGlyphs(const QString &command, const QStringList &arguments)
             QStringLiteral("warning: the font has no glyph for %1; skipped")
                 .arg(names.join(QLatin1String(", "))));
     }
-    FontImageList images;
-    const int status = addToProject(command, parser.value(QStringLiteral("add-to")), sheet, images);
-    // Qt deletes a scene whose index was never built in quadratic time.
-    QCoreApplication::processEvents();
+    const int status = addToProject(command, parser.value(QStringLiteral("add-to")), sheet);
     if (status == ExitOk) {
         QString error;
         if (!flushStandardOutput(&error)) {

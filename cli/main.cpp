@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include "checkcommand.h"
@@ -29,17 +30,19 @@ const Subcommand subcommands[] = {
     { "kpx", "Build a start-up configuration file (.KPX).", runKpx },
     { "jpeg", "Encode one picture as the icon-font tool stores it.", runJpeg },
     { "scan", "Print the glyph rectangles found in one picture.", runScan },
-    { "zaf", "Build the icon-font file (.ZAF) of an icon-font project.", runZaf, true },
-    { "hmi", "Build the touch configuration file of a touch project.", runHmi, true },
+    { "zaf", "Build the icon-font file (.ZAF) of an icon-font project.", runZaf,
+        SubcommandNeeds::Gui },
+    { "hmi", "Build the touch configuration file of a touch project.", runHmi,
+        SubcommandNeeds::Scenes },
     { "dump", "Print the fields of a .ZAF, .KPX or touch configuration file.", runDump },
     { "glyphs", "Add a font image made from an icon font or SVG icons to a project.", runGlyphs,
-        true },
+        SubcommandNeeds::Gui },
     { "render", "Draw the characters of a .ZAF file or the pages of a touch file.", runRender,
-        true },
+        SubcommandNeeds::Scenes },
     { "flow", "Draw the page graph of a touch project or touch configuration file.", runFlow,
-        true },
+        SubcommandNeeds::Scenes },
     { "check", "Find what breaks the screen in projects and files, before the module does.",
-        runCheck, true },
+        runCheck, SubcommandNeeds::Scenes },
 };
 
 const Subcommand *findSubcommand(const QString &name)
@@ -92,23 +95,26 @@ int runWithoutSubcommand(const QStringList &arguments)
     return usageError(command, QStringLiteral("no subcommand given"));
 }
 
-// Scenes and pictures need a GUI application; lumo never shows a window, so it needs no
-// display either.
+// Fonts, pictures and scenes need a GUI application; lumo never shows a window, so it needs
+// no display either.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
     const Subcommand *subcommand
         = argc >= 2 ? findSubcommand(QString::fromLocal8Bit(argv[1])) : nullptr;
-    if (subcommand && subcommand->needsScenes) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The platform's start-up remarks (a missing runtime folder, say) are not lumo's
-        // output.
-        const QtMessageHandler previous
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        auto application = std::make_unique<QApplication>(argc, argv);
-        qInstallMessageHandler(previous);
-        return application;
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
+    const SubcommandNeeds needs = subcommand ? subcommand->needs : SubcommandNeeds::Core;
+    if (needs == SubcommandNeeds::Core)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's start-up remarks (a missing runtime folder, say) are not lumo's output.
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    std::unique_ptr<QCoreApplication> application;
+    if (needs == SubcommandNeeds::Scenes)
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
 }
 
 } // namespace

@@ -95,7 +95,7 @@ bool ProjectAddition::lock(QString *error)
     return false;
 }
 
-QStringList ProjectAddition::removeLeftovers(const FontImageList &images)
+QStringList ProjectAddition::removeLeftovers(const FontImageRecords &images)
 {
     const QString journal = m_lock.stateFile(QStringLiteral("additions"));
     QByteArray notes;

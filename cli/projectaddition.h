@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "fontimage.h"
+#include "fontimagerecord.h"
 #include "projectlock.h"
 #include "signalcleanup.h"
 
@@ -31,7 +31,7 @@ public:
     // What an earlier run, stopped before it finished, left of its addition: its unfinished
     // files, and its picture unless the project now uses it. Removes them and returns
     // their names. Call it with the lock held and the project as it is on disk.
-    QStringList removeLeftovers(const FontImageList &images);
+    QStringList removeLeftovers(const FontImageRecords &images);
 
     // Stores the picture, replaces the project file with what `document` gives once the
     // picture is stored (the scene takes its size from it), and writes the intermediate BMP. `read`

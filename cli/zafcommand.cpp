@@ -1,18 +1,14 @@
 #include "zafcommand.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsItem>
 
 #include "commandline.h"
 #include "damagereport.h"
+#include "characterconflicts.h"
+#include "zafdocument.h"
 #include "zafprojectload.h"
-#include "fontscene.h"
-#include "validation.h"
-#include "zafproject.h"
-#include "zafworkspace.h"
 
 namespace {
 
@@ -34,38 +30,37 @@ void addOptions(QCommandLineParser *parser)
         QStringLiteral("file") });
 }
 
-QString place(const QGraphicsItem *item)
+QString place(const QPointF &position)
 {
-    const QPointF position = item->scenePos();
     return QStringLiteral("(%1, %2)").arg(position.x()).arg(position.y());
 }
 
 // The first key or overlap conflict of the project in words; empty when there is none.
-QString conflictText(const FontImageList &images)
+QString conflictText(const FontImageRecords &images)
 {
-    const FontConflict keys = findKeyConflict(images);
+    const CharacterConflict keys = findKeyConflict(images);
     if (keys.isValid())
         return QStringLiteral("font image %1: the characters at %2 and %3 both have the key 0x%4")
-            .arg(keys.fontImage->number)
-            .arg(place(keys.shapes.first), place(keys.shapes.second))
+            .arg(keys.fontNumber)
+            .arg(place(keys.first), place(keys.second))
             .arg(keys.key, 2, 16, QLatin1Char('0'));
-    const FontConflict overlap = findOverlapConflict(images);
+    const CharacterConflict overlap = findOverlapConflict(images);
     if (overlap.isValid())
         return QStringLiteral("font image %1: the characters at %2 and %3 overlap")
-            .arg(overlap.fontImage->number)
-            .arg(place(overlap.shapes.first), place(overlap.shapes.second));
+            .arg(overlap.fontNumber)
+            .arg(place(overlap.first), place(overlap.second));
     return QString();
 }
 
 int generate(const QString &command, const QString &project, const QString &output,
-    const FontImageList &images)
+    const FontImageRecords &images)
 {
     const QString conflict = conflictText(images);
     if (!conflict.isEmpty()) {
         printError(command, QStringLiteral("'%1': %2").arg(project, conflict));
         return ExitRefused;
     }
-    const ZafResult result = buildZaf(ZafWorkspace::writerInputs(images));
+    const ZafResult result = buildZaf(writerInputsOf(images));
     if (!result.ok()) {
         printError(
             command, QStringLiteral("'%1': %2").arg(project, zafRefusalText(result.refusal)));
@@ -80,18 +75,18 @@ int generate(const QString &command, const QString &project, const QString &outp
 }
 
 // The project file and every picture it names.
-QVector<CommandInput> projectInputs(const QString &project, const FontImageList &images)
+QVector<CommandInput> projectInputs(const QString &project, const FontImageRecords &images)
 {
     QVector<CommandInput> inputs { { project, QStringLiteral("the project file") } };
     for (const auto &entry : images)
-        inputs.append({ entry.second->file.filePath(),
-            QStringLiteral("the picture of font image %1").arg(entry.second->number) });
+        inputs.append({ entry.second.file.filePath(),
+            QStringLiteral("the picture of font image %1").arg(entry.second.number) });
     return inputs;
 }
 
 int loadAndGenerate(const QString &command, const QString &project, const QString &output)
 {
-    FontImageList images;
+    FontImageRecords images;
     int status = loadZafProject(command, project, &images);
     if (status < 0)
         status = refuseMissingPictures(
@@ -100,8 +95,6 @@ int loadAndGenerate(const QString &command, const QString &project, const QStrin
         status = refuseOutputOverInput(command, output, projectInputs(project, images));
     if (status < 0)
         status = generate(command, project, output, images);
-    // Qt deletes a scene whose index was never built in quadratic time.
-    QCoreApplication::processEvents();
     return status;
 }
 

@@ -1,15 +1,14 @@
 #include "zafprojectload.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 
 #include "commandline.h"
 #include "damagereport.h"
 #include "filebytes.h"
-#include "zafproject.h"
+#include "zafdocument.h"
 #include "zafprojectcheck.h"
 
-int loadZafProject(const QString &command, const QString &project, FontImageList *images)
+int loadZafProject(const QString &command, const QString &project, FontImageRecords *images)
 {
     QByteArray document;
     QString readError;
@@ -24,10 +23,8 @@ int loadZafProject(const QString &command, const QString &project, FontImageList
         printDamage(command, QStringLiteral("'%1'").arg(project), problems);
         return ExitRefused;
     }
-    QBuffer file(&document);
-    file.open(QIODevice::ReadOnly | QIODevice::Text);
     const ZafProjectError error
-        = readZafProject(&file, QFileInfo(project).absolutePath(), newFontScene, images);
+        = readZafDocument(document, QFileInfo(project).absolutePath(), images);
     if (error.sound)
         return -1;
     printError(command,

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "fontimage.h"
+#include "fontimagerecord.h"
 
 // Reads the icon-font project `project` into `images`, as the window opens it. A file that
 // cannot be read, or that the window would read only in part or with values it made up, is
 // refused with its message on standard error. Returns -1 when the project was read,
 // otherwise the exit status to end with.
-int loadZafProject(const QString &command, const QString &project, FontImageList *images);
+int loadZafProject(const QString &command, const QString &project, FontImageRecords *images);

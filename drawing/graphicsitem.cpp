@@ -105,17 +105,3 @@ QPointF wholePixel(const QPointF &point)
 {
     return QPointF(wholePixel(point.x()), wholePixel(point.y()));
 }
-
-QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen)
-{
-    if (path == QPainterPath() || pen.style() == Qt::NoPen)
-        return path;
-    QPainterPathStroker stroker;
-    stroker.setCapStyle(pen.capStyle());
-    stroker.setWidth(pen.widthF() <= 0.0 ? 0.00000001 : pen.widthF());
-    stroker.setJoinStyle(pen.joinStyle());
-    stroker.setMiterLimit(pen.miterLimit());
-    QPainterPath shape = stroker.createStroke(path);
-    shape.addPath(path);
-    return shape;
-}

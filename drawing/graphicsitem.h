@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstractshapetype.h"
+#include "shapepaths.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -84,6 +85,3 @@ QPointF wholePixel(const QPointF &point);
 
 // A cross of 12-pixel arms around the point, on whole pixels.
 void paintCross(QPainter *painter, const QPointF &point, const QColor &colour);
-
-// The shape of `path` as stroked by `pen`, plus the path itself.
-QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen);

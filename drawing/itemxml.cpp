@@ -17,32 +17,17 @@ namespace {
 
 using Shape = AbstractShapeType<QGraphicsItem>;
 
-// Damaged text reads as 0; NaN and infinities would poison every later geometry step.
 double readReal(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    bool ok = false;
-    const double value = attributes.value(name).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return readRealAttribute(attributes, name);
 }
 
 int readInt(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
-    bool ok = false;
-    const int value = attributes.value(name).toInt(&ok, 10);
-    return ok ? value : 0;
+    return readIntAttribute(attributes, name);
 }
 
 } // namespace
-
-double readRealAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
-{
-    return readReal(attributes, name);
-}
-
-int readIntAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
-{
-    return readInt(attributes, name);
-}
 
 namespace {
 

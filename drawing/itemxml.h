@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shaperecordxml.h"
+
 #include <QLatin1String>
 #include <QList>
 
@@ -10,15 +12,6 @@ class QXmlStreamReader;
 class DrawScene;
 class GraphicsItemGroup;
 class XmlWriter;
-
-// Groups nested deeper than this in a file are skipped whole, so that a damaged or hostile
-// file cannot exhaust the stack.
-constexpr int MaxGroupDepth = 32;
-
-// Attributes as the shapes read them, for an editor's own attributes: damaged or missing
-// numbers read as 0. They are written with XmlWriter's number attributes.
-double readRealAttribute(const QXmlStreamAttributes &attributes, QLatin1String name);
-int readIntAttribute(const QXmlStreamAttributes &attributes, QLatin1String name);
 
 // Reads the shape elements inside the current element (the reader on its start element)
 // into the scene, as the scene's shape factory makes them, up to and including its end

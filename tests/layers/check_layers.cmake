@@ -1,6 +1,8 @@
-# The format libraries hold byte layouts and pure algorithms: no widget, no scene, no
-# prompt. Fails naming every include that breaks that.
+# The format and document libraries hold byte layouts, pure algorithms and projects as plain
+# values: no widget, no scene, no prompt. Fails naming every include that breaks that.
 file(GLOB_RECURSE sources
+    ${SOURCE_DIR}/drawing/records/*.h ${SOURCE_DIR}/drawing/records/*.cpp
+    ${SOURCE_DIR}/zaftool/document/*.h ${SOURCE_DIR}/zaftool/document/*.cpp
     ${SOURCE_DIR}/zaftool/format/*.h ${SOURCE_DIR}/zaftool/format/*.cpp
     ${SOURCE_DIR}/touchtool/format/*.h ${SOURCE_DIR}/touchtool/format/*.cpp
     ${SOURCE_DIR}/kpxtool/format/*.h ${SOURCE_DIR}/kpxtool/format/*.cpp)
@@ -17,5 +19,5 @@ foreach(source ${sources})
     endforeach()
 endforeach()
 if(found)
-    message(FATAL_ERROR "format code includes window or scene headers:${found}")
+    message(FATAL_ERROR "format or document code includes window or scene headers:${found}")
 endif()

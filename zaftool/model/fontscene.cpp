@@ -11,22 +11,10 @@
 
 #include "character.h"
 #include "drawtypes.h"
+#include "fontimagerecord.h"
 #include "picturelimit.h"
 
 namespace {
-
-QSize pictureSize(const QString &path)
-{
-    if (path.isEmpty())
-        return QSize(0, 0);
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid())
-        return size;
-    // Some formats tell their size only by decoding.
-    const QImage image(path);
-    return image.size();
-}
 
 SceneOptions fontSceneOptions()
 {
@@ -106,7 +94,7 @@ QString keyLabel(int key)
 FontScene *newFontScene(int number, int encryptionKey, int filter, const QFileInfo &picture)
 {
     auto *scene = new FontScene;
-    const QSize size = pictureSize(picture.absoluteFilePath());
+    const QSize size = fontPictureSize(picture.absoluteFilePath());
     scene->file = picture.absoluteFilePath();
     scene->number = number;
     scene->picWidth = size.width();

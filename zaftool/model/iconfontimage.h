@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "fontimage.h"
+#include "fontimagerecord.h"
 #include "glyphencoder.h"
 #include "iconsheet.h"
 
@@ -17,6 +18,7 @@ constexpr int mostFontImages = 1020;
 
 // Whether a font image of `images` has the picture file `path`.
 bool pictureInUse(const FontImageList &images, const QString &path);
+bool pictureInUse(const FontImageRecords &images, const QString &path);
 
 // A font image made from an icon sheet, worked out in memory; nothing is written yet.
 struct PreparedIconFontImage
@@ -31,11 +33,17 @@ struct PreparedIconFontImage
 
 PreparedIconFontImage prepareIconFontImage(
     const FontImageList &images, const GlyphFolders &folders, const IconSheet &sheet);
+PreparedIconFontImage prepareIconFontImage(
+    const FontImageRecords &images, const GlyphFolders &folders, const IconSheet &sheet);
 
 // Adds the prepared font image, its picture stored, with one character per icon: its key,
 // its rectangle and the rotation centre in the middle.
 void addPreparedIconFontImage(FontImageList *images, const PreparedIconFontImage &prepared,
     const IconSheet &sheet, const FontSceneMaker &makeScene);
+// The same for a project held as records; the picture must be stored already, as the
+// record takes its size from it.
+void addPreparedIconFontImage(
+    FontImageRecords *images, const PreparedIconFontImage &prepared, const IconSheet &sheet);
 
 // A font image made from an icon sheet, stored in the project.
 struct IconFontImage

@@ -1,15 +1,15 @@
 #include "validation.h"
 
 #include "character.h"
+#include "characterconflicts.h"
+#include "fontimagerecords.h"
+#include "itemrecord.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QHash>
-#include <QPainterPath>
 #include <QVector>
 
 namespace {
@@ -23,56 +23,6 @@ int keyOf(const QGraphicsItem *item)
 {
     const CharacterFields *fields = characterFields(item);
     return fields ? fields->asc : 0;
-}
-
-QVector<QGraphicsItem *> shapesOf(const QList<QGraphicsItem *> &items)
-{
-    QVector<QGraphicsItem *> shapes;
-    for (QGraphicsItem *item : items) {
-        if (isShape(item))
-            shapes.append(item);
-    }
-    return shapes;
-}
-
-bool holds(const QRectF &outer, const QRectF &inner)
-{
-    return inner.left() >= outer.left() && inner.right() <= outer.right()
-        && inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
-}
-
-// A bounding-rectangle query finds every shape this shape can collide with: the index
-// skips hidden, transparent, clipped-away and untransformed items, and knows only the
-// bounding rectangle, which must then hold the shape.
-bool isPlain(const QGraphicsItem *item)
-{
-    if (!item->isVisible() || item->effectiveOpacity() < 0.01)
-        return false;
-    for (const QGraphicsItem *p = item; p; p = p->parentItem()) {
-        if (p->flags() & QGraphicsItem::ItemIgnoresTransformations)
-            return false;
-        if (p != item && (p->flags() & QGraphicsItem::ItemClipsChildrenToShape))
-            return false;
-    }
-    return holds(item->boundingRect(), item->shape().controlPointRect());
-}
-
-// Every point the shape of `item` can share with another lies strictly inside; the margin
-// covers Qt's widening of empty rectangles and the path clipper's tolerance.
-QRectF queryRect(const QGraphicsItem *item)
-{
-    const qreal margin = 0.01;
-    const QRectF local = item->boundingRect() | item->shape().controlPointRect();
-    return item->sceneTransform()
-        .mapRect(local.adjusted(-margin, -margin, margin, margin))
-        .adjusted(-margin, -margin, margin, margin);
-}
-
-// An area query builds a stale index first; doing it here keeps that out of the loop.
-void buildIndex(QGraphicsScene *scene)
-{
-    scene->itemsBoundingRect();
-    scene->items(QRectF(0, 0, 1, 1));
 }
 
 void selectPair(const ShapePair &pair)
@@ -107,62 +57,46 @@ ShapePair collideScene(QGraphicsScene *scene)
 
 } // namespace
 
+namespace {
+
+// The records of a font scene's characters, and its shape and group items in the same
+// order: the records' stack is the scene's stacking order.
+struct StackedScene
+{
+    ShapeRecords records;
+    ShapeStack stack;
+    QVector<QGraphicsItem *> items;
+
+    explicit StackedScene(QGraphicsScene *scene)
+        : records(sceneRecords(scene, characterAttributeValues))
+        , stack(stackShapes(records))
+    {
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->type() == ShapeType || item->type() == GroupType)
+                items.append(item);
+        }
+    }
+
+    ShapePair pair(const QPair<int, int> &indexes) const
+    {
+        if (indexes.first < 0 || items.size() != stack.size())
+            return {};
+        return { items.at(indexes.first), items.at(indexes.second) };
+    }
+};
+
+} // namespace
+
 ShapePair firstKeyClash(QGraphicsScene *scene)
 {
-    const QVector<QGraphicsItem *> shapes = shapesOf(scene->items());
-    QHash<int, int> counts;
-    for (const QGraphicsItem *shape : shapes)
-        ++counts[keyOf(shape)];
-    // The first shape with a shared key is the first of its key, so its partner is the next.
-    const auto first = std::find_if(shapes.begin(), shapes.end(),
-        [&counts](QGraphicsItem *s) { return counts.value(keyOf(s)) > 1; });
-    if (first == shapes.end())
-        return {};
-    const int key = keyOf(*first);
-    const auto second = std::find_if(
-        first + 1, shapes.end(), [key](QGraphicsItem *s) { return keyOf(s) == key; });
-    return { *first, *second };
+    const StackedScene stacked(scene);
+    return stacked.pair(firstKeyClash(stacked.stack));
 }
 
 ShapePair firstOverlap(QGraphicsScene *scene)
 {
-    const QVector<QGraphicsItem *> shapes = shapesOf(scene->items());
-    if (shapes.size() < 2)
-        return {};
-    QHash<const QGraphicsItem *, int> rank;
-    rank.reserve(shapes.size());
-    QVector<int> unindexed;
-    for (int i = 0; i < shapes.size(); ++i) {
-        rank.insert(shapes[i], i);
-        if (!isPlain(shapes[i]))
-            unindexed.append(i);
-    }
-    buildIndex(scene);
-
-    QVector<int> candidates;
-    for (int a = 0; a < shapes.size(); ++a) {
-        QGraphicsItem *shapeA = shapes[a];
-        candidates = unindexed;
-        if (isPlain(shapeA)) {
-            const QList<QGraphicsItem *> near
-                = scene->items(queryRect(shapeA), Qt::IntersectsItemBoundingRect);
-            for (const QGraphicsItem *item : near) {
-                const auto it = rank.constFind(item);
-                if (it != rank.constEnd())
-                    candidates.append(*it);
-            }
-        } else {
-            candidates.resize(shapes.size());
-            std::iota(candidates.begin(), candidates.end(), 0);
-        }
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (int b : qAsConst(candidates)) {
-            if (b != a && shapeA->collidesWithItem(shapes[b], Qt::IntersectsItemShape))
-                return { shapeA, shapes[b] };
-        }
-    }
-    return {};
+    const StackedScene stacked(scene);
+    return stacked.pair(firstOverlap(stacked.stack));
 }
 
 bool checkSceneAsc(QGraphicsItem *item, QGraphicsScene *scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontimage.h"
+#include "zafdocument.h"
 
 #include <functional>
 
@@ -25,15 +26,6 @@ using FontSceneFactory = std::function<FontScene *(
 void writeZafProject(QIODevice *device, const FontImageList &images, const QString &projectFolder);
 // The same document as bytes.
 QByteArray zafProjectDocument(const FontImageList &images, const QString &projectFolder);
-
-// Where reading a project document stopped short; `sound` when it did not.
-struct ZafProjectError
-{
-    bool sound = true;
-    qint64 line = 0;
-    qint64 column = 0;
-    QString text; // the reader's own words, in English
-};
 
 // Reads a project document from `device` into `images` (which it does not clear). An empty
 // file or a root other than "scenes" gives no font images and no error. What was read before an

@@ -3,6 +3,7 @@
 #include "drawtypes.h"
 #include "filebytes.h"
 #include "folderdialogs.h"
+#include "fontimagerecords.h"
 #include "fontscene.h"
 #include "glyphencoder.h"
 #include "pictureconversions.h"
@@ -38,12 +39,6 @@ QString namingProblem(const QString &fileName)
         && fileName.at(0) <= QLatin1Char('9');
     return leadingDigit ? ZafWorkspace::tr("%1：开头的数字大于65535").arg(fileName)
                         : ZafWorkspace::tr("%1：文件名不以数字开头").arg(fileName);
-}
-
-bool isGroupMember(const QGraphicsItem *item)
-{
-    const QGraphicsItem *parent = item->parentItem();
-    return parent && parent->type() == GroupType;
 }
 
 } // namespace
@@ -409,25 +404,9 @@ bool ZafWorkspace::checkCollide()
 
 QVector<ZafChar> ZafWorkspace::sceneChars(FontScene *scene)
 {
-    QVector<ZafChar> chars;
-    for (QGraphicsItem *item : scene->items()) {
-        if (item == scene->background || item->type() != ShapeType || isGroupMember(item))
-            continue;
-        const auto *rect = dynamic_cast<const GraphicsRectItem *>(item);
-        const CharacterFields *fields = characterFields(item);
-        if (!rect || !fields)
-            continue;
-        ZafChar c;
-        c.asc = fields->asc;
-        c.x = rect->scenePos().x();
-        c.y = rect->scenePos().y();
-        c.width = rect->width();
-        c.height = rect->height();
-        c.rcX = fields->rc_x;
-        c.rcY = fields->rc_y;
-        chars.append(c);
-    }
-    return chars;
+    FontImageRecord image;
+    image.characters = characterRecords(scene);
+    return charactersOf(image);
 }
 
 QByteArray ZafWorkspace::getLut(FontScene *scene)
@@ -437,22 +416,7 @@ QByteArray ZafWorkspace::getLut(FontScene *scene)
 
 QVector<ZafFontInput> ZafWorkspace::writerInputs(const FontImageList &images)
 {
-    QVector<ZafFontInput> inputs;
-    inputs.reserve(int(images.size()));
-    for (const auto &entry : images) {
-        const FontImage &image = *entry.second;
-        ZafFontInput input;
-        input.number = image.number;
-        input.encryptionKey = image.scene->encryptionKey;
-        input.filter = image.scene->filter;
-        input.file = image.file.absoluteFilePath();
-        // Held all at once, the pictures would double the memory of a large generation.
-        input.pictureInFile = true;
-        input.chars = sceneChars(image.scene);
-        inputs.append(input);
-        QCoreApplication::processEvents();
-    }
-    return inputs;
+    return writerInputsOf(recordsOf(images));
 }
 
 QString ZafWorkspace::defaultZafName() const
@@ -489,8 +453,8 @@ void ZafWorkspace::getZAF()
     if (!checkAsc() || checkCollide())
         return;
     if (m_warningsGate) {
-        const Findings warnings
-            = warningsOf(checkZafProject(fontImages, projectFile, PictureReading::HeadersOnly));
+        const Findings warnings = warningsOf(
+            checkZafProject(recordsOf(fontImages), projectFile, PictureReading::HeadersOnly));
         if (!warnings.isEmpty() && !m_warningsGate(warnings))
             return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finding.h"
-#include "fontimage.h"
+#include "fontimagerecord.h"
 
 // Everything about the icon-font project `images` that breaks the file or the screen:
 // what generating refuses (missing or unusable pictures, keys given twice, overlapping
@@ -14,5 +14,5 @@
 // generate, reads only what the picture headers and file sizes tell, and leaves the
 // pictures' markers to the writer's own refusal.
 enum class PictureReading { WholePictures, HeadersOnly };
-Findings checkZafProject(const FontImageList &images, const QString &file,
+Findings checkZafProject(const FontImageRecords &images, const QString &file,
     PictureReading reading = PictureReading::WholePictures);

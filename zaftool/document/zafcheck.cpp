@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include <QGraphicsItem>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
-#include "character.h"
-#include "drawtypes.h"
+#include "characterconflicts.h"
 #include "filebytes.h"
-#include "graphicsitem.h"
 #include "jpegencoder.h"
 #include "jpegrestore.h"
 #include "picturepath.h"
+#include "shapestack.h"
 #include "zafwriter.h"
 
 namespace {
@@ -22,26 +20,23 @@ constexpr int kMaxFontImages = 1020;
 constexpr int kPictureLengthLimit = 1 << 24; // three bytes in the descriptor
 constexpr int kScanOffsetLimit = 1 << 16; // two bytes in the descriptor
 
-// The writer takes only characters at the top level of their scene.
-bool inGroup(const QGraphicsItem *item)
-{
-    const QGraphicsItem *parent = item->parentItem();
-    return parent && parent->type() == GroupType;
-}
-
 class FontImageCheck
 {
 public:
-    FontImageCheck(
-        const FontImage &image, const QString &file, PictureReading reading, Findings *findings)
+    FontImageCheck(const FontImageRecord &image, const QString &file, PictureReading reading,
+        Findings *findings)
         : m_image(image)
         , m_file(file)
         , m_reading(reading)
         , m_findings(findings)
+        , m_stack(stackShapes(image.characters))
     {
-        for (QGraphicsItem *item : image.scene->items()) {
-            if (item->type() == ShapeType)
-                m_shapes.append(item);
+        m_shapeAt.fill(-1, m_stack.size());
+        for (int i = 0; i < m_stack.size(); ++i) {
+            if (!m_stack[i].shape->isGroup()) {
+                m_shapeAt[i] = m_shapes.size();
+                m_shapes.append(i);
+            }
         }
     }
 
@@ -59,14 +54,11 @@ private:
     QString where() const { return QStringLiteral("font image %1").arg(m_image.number); }
     QString place(int shape) const
     {
-        const QPointF position = m_shapes.at(shape)->scenePos();
+        const QPointF position = canvasPosition(placed(shape));
         return QStringLiteral("(%1, %2)").arg(position.x()).arg(position.y());
     }
-    int key(int shape) const
-    {
-        const CharacterFields *fields = characterFields(m_shapes.at(shape));
-        return fields ? fields->asc : 0;
-    }
+    const PlacedShape &placed(int shape) const { return m_stack.at(m_shapes.at(shape)); }
+    int key(int shape) const { return int(placed(shape).shape->fields.value(0)); }
     QString characterWhere(int shape) const
     {
         return where()
@@ -112,7 +104,7 @@ private:
                 QStringLiteral("cannot read picture '%1': %2").arg(pictureName(), error));
             return;
         }
-        const PreparedJpeg prepared = getJpg(bytes, 0, m_image.scene->encryptionKey);
+        const PreparedJpeg prepared = getJpg(bytes, 0, m_image.encryptionKey);
         if (prepared.problem != ZafProblem::None) {
             add(Finding::Error, where(),
                 QStringLiteral("picture '%1': %2")
@@ -135,7 +127,7 @@ private:
             noDecoding();
         // A scrambled table that happens to hold FF C4 is scrambled again from there on,
         // into the picture data, where 0x00 and 0xFF come out alike.
-        const int key = m_image.scene->encryptionKey & 0xFF;
+        const int key = m_image.encryptionKey & 0xFF;
         const RestoredJpeg restored
             = restorePreparedJpeg(prepared.bytes, prepared.fileHeadLen, key);
         if (!restored.ok())
@@ -181,14 +173,14 @@ private:
 
     void settings()
     {
-        const int key = m_image.scene->encryptionKey;
+        const int key = m_image.encryptionKey;
         if (key < 0 || key > 0xFF)
             add(Finding::Warning, where(),
                 QStringLiteral("the encryption key %1 is not between 0 and 255; the file keeps "
                                "0x%2")
                     .arg(key)
                     .arg(key & 0xFF, 2, 16, QLatin1Char('0')));
-        const int filter = m_image.scene->filter;
+        const int filter = m_image.filter;
         if (filter < 0 || filter > 0x3F)
             add(Finding::Warning, where(),
                 QStringLiteral("the filter strength %1 is not between 0 and 63; the file keeps "
@@ -199,12 +191,10 @@ private:
 
     void character(int shape)
     {
-        QGraphicsItem *item = m_shapes.at(shape);
-        const auto *box = dynamic_cast<const GraphicsItem *>(item);
-        if (!box)
-            return;
+        const ShapeRecord *box = placed(shape).shape;
         const QString here = characterWhere(shape);
-        if (inGroup(item)) {
+        // The writer takes only characters at the top level.
+        if (placed(shape).isMember()) {
             add(Finding::Warning, here, QStringLiteral("it is in a group: the file leaves it out"),
                 { shape });
             return;
@@ -214,22 +204,20 @@ private:
                 QStringLiteral("its key is beyond FF: the file leaves it out"), { shape });
             return;
         }
-        const double width = std::trunc(box->width());
-        const double height = std::trunc(box->height());
+        const double width = std::trunc(box->width);
+        const double height = std::trunc(box->height);
         if (width <= 0 || height <= 0) {
             add(Finding::Warning, here,
-                QStringLiteral("its size %1 x %2 holds no pixel")
-                    .arg(box->width())
-                    .arg(box->height()),
+                QStringLiteral("its size %1 x %2 holds no pixel").arg(box->width).arg(box->height),
                 { shape });
             return;
         }
-        const int pictureWidth = m_image.scene->picWidth;
-        const int pictureHeight = m_image.scene->picHeight;
+        const int pictureWidth = m_image.pictureSize.width();
+        const int pictureHeight = m_image.pictureSize.height();
         if (pictureWidth <= 0 || pictureHeight <= 0)
             return;
-        const QRectF cell(
-            std::trunc(item->scenePos().x()), std::trunc(item->scenePos().y()), width, height);
+        const QPointF position = canvasPosition(placed(shape));
+        const QRectF cell(std::trunc(position.x()), std::trunc(position.y()), width, height);
         const QRectF picture(0, 0, pictureWidth, pictureHeight);
         if (picture.contains(cell))
             return;
@@ -265,36 +253,28 @@ private:
 
     void overlaps()
     {
-        QHash<const QGraphicsItem *, int> index;
-        for (int i = 0; i < m_shapes.size(); ++i)
-            index.insert(m_shapes.at(i), i);
-        for (int i = 0; i < m_shapes.size(); ++i) {
-            const QList<QGraphicsItem *> hits
-                = m_image.scene->collidingItems(m_shapes.at(i), Qt::IntersectsItemShape);
-            QVector<int> later;
-            for (const QGraphicsItem *hit : hits) {
-                const int j = index.value(hit, -1);
-                if (j > i)
-                    later.append(j);
-            }
-            std::sort(later.begin(), later.end());
-            for (int j : later)
-                add(Finding::Error, where(),
-                    QStringLiteral("the characters at %1 and %2 overlap").arg(place(i), place(j)),
-                    { i, j });
+        for (const QPair<int, int> &pair : overlappingShapes(m_stack)) {
+            const int i = m_shapeAt.at(pair.first);
+            const int j = m_shapeAt.at(pair.second);
+            add(Finding::Error, where(),
+                QStringLiteral("the characters at %1 and %2 overlap").arg(place(i), place(j)),
+                { i, j });
         }
     }
 
-    const FontImage &m_image;
+    const FontImageRecord &m_image;
     QString m_file;
     PictureReading m_reading;
     Findings *m_findings;
-    QVector<QGraphicsItem *> m_shapes;
+    ShapeStack m_stack;
+    QVector<int> m_shapes; // the characters' places in the stack: shapes, not groups
+    QVector<int> m_shapeAt; // the character at each place of the stack; -1 for a group
 };
 
 } // namespace
 
-Findings checkZafProject(const FontImageList &images, const QString &file, PictureReading reading)
+Findings checkZafProject(
+    const FontImageRecords &images, const QString &file, PictureReading reading)
 {
     Findings findings;
     if (images.size() > size_t(kMaxFontImages)) {
@@ -307,6 +287,6 @@ Findings checkZafProject(const FontImageList &images, const QString &file, Pictu
         findings.append(finding);
     }
     for (const auto &entry : images)
-        FontImageCheck(*entry.second, file, reading, &findings).run();
+        FontImageCheck(entry.second, file, reading, &findings).run();
     return findings;
 }
