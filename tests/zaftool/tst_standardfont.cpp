@@ -119,6 +119,7 @@ private:
     void runCommand(const QColor &colour = Qt::white);
 
     QScopedPointer<ZafTestProject> m_p;
+    QByteArray m_debianDigests; // every picture's digest under Debian's font settings
 };
 
 void TestStandardFont::init()
@@ -360,7 +361,10 @@ void TestStandardFont::samePicturesOnEveryDesktop()
     debian.insert(QStringLiteral("FONTCONFIG_FILE"), LUMO_FONTCONFIG_DATA "/debian-default.conf");
     QProcessEnvironment desktop = debian;
     desktop.insert(variable, value);
-    const QByteArray expected = pictureDigests(debian);
+    // The pictures under Debian's settings are the same for every row: drawn once.
+    if (m_debianDigests.isEmpty())
+        m_debianDigests = pictureDigests(debian);
+    const QByteArray &expected = m_debianDigests;
     QVERIFY2(expected.count('\n') > 200, expected.constData());
     QCOMPARE(pictureDigests(desktop), expected);
 }
