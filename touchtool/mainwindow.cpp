@@ -261,7 +261,8 @@ void MainWindow::newPro()
         return;
     // The project open stays open until the new one is made.
     DlgNewPro dialog(this);
-    connect(&dialog, &DlgNewPro::sendData, m_ws, &TouchWorkspace::createPro);
+    connect(&dialog, &DlgNewPro::sendData, m_ws,
+        [this](const QString &, const QString &, const QString &path) { m_ws->createPro(path); });
     dialog.exec();
 }
 
@@ -438,7 +439,7 @@ void MainWindow::on_btnHide_toggled(bool checked)
 
 void MainWindow::on_btnAddPic_clicked()
 {
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures();
 }
 
 void MainWindow::on_btnDelPic_clicked()
@@ -448,7 +449,7 @@ void MainWindow::on_btnDelPic_clicked()
         for (int row = range.topRow(); row <= range.bottomRow(); ++row)
             numbers.append(tableWidget->item(row, 0)->text().toInt());
     }
-    m_ws->on_btnDelPic_clicked(numbers);
+    m_ws->removePages(numbers);
 }
 
 void MainWindow::showPicSelect(int who)

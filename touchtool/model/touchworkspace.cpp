@@ -149,7 +149,7 @@ void TouchWorkspace::discardUnsavedPictures()
     m_unsavedPictures.clear();
 }
 
-void TouchWorkspace::on_btnAddPic_clicked()
+void TouchWorkspace::chooseAndAddPictures()
 {
     qCDebug(touchLog) << "add pic";
     if (projectPath.isEmpty()) {
@@ -216,7 +216,7 @@ void TouchWorkspace::warnOfPageSizes(const QList<int> &added, const QList<int> &
             tr("Pages of another size than the others were added:\n%1").arg(lines.join('\n')));
 }
 
-void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
+void TouchWorkspace::removePages(const QList<int> &numbers)
 {
     const int before = pages.size();
     dropPages(numbers);

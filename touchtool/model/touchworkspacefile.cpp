@@ -41,10 +41,8 @@ void TouchWorkspace::setProjectFolder(const QString &path)
     configFile = path + QStringLiteral("/HmiConfig.bin");
 }
 
-void TouchWorkspace::createPro(const QString &size, const QString &pixmap, const QString &path)
+void TouchWorkspace::createPro(const QString &path)
 {
-    Q_UNUSED(size)
-    Q_UNUSED(pixmap)
     if (!projectFolderReady(path))
         return;
     const QString file = projectFileIn(path);
