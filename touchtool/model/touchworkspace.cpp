@@ -78,9 +78,8 @@ QString TouchWorkspace::pageNumberDigits(const QString &filename)
     return pictureNumberDigits(filename);
 }
 
-PageScene *TouchWorkspace::createScene(int index, const QFileInfo &finfo)
+PageScene *TouchWorkspace::createScene(const QFileInfo &finfo)
 {
-    Q_UNUSED(index)
     auto *scene = new PageScene(finfo);
     m_undoGroup.addStack(scene->undoStack());
     connect(
@@ -117,7 +116,7 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
             continue;
         }
         const int number = digits.toInt();
-        pages.insert(number, new PicMsg(number, finfo, createScene(number, finfo)));
+        pages.insert(number, new PicMsg(number, finfo, createScene(finfo)));
         currentPage = number;
     }
 }

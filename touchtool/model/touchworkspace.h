@@ -52,9 +52,9 @@ public:
     // The digits of the page number in `filename`; empty when it gives none.
     static QString pageNumberDigits(const QString &filename);
 
-    // A new page scene for picture `finfo` of page `index`, announced by sceneCreated. The
-    // page built on it owns it.
-    PageScene *createScene(int index, const QFileInfo &finfo);
+    // A new page scene for picture `finfo`, announced by sceneCreated. The page built on it
+    // owns it.
+    PageScene *createScene(const QFileInfo &finfo);
     // Makes pages of `picList` in order. Files that are not pictures are skipped; names
     // without a page number and numbers taken already are counted in `wrongNum`.
     void addPic(const QStringList &picList, int &wrongNum);

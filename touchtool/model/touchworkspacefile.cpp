@@ -140,8 +140,7 @@ void TouchWorkspace::openByPath(const QString &fileName)
     projectFile = fileName;
     setProjectFolder(QFileInfo(fileName).absolutePath());
     const ProjectReadResult read = readProjectPages(
-        bytes, &pages,
-        [this](int number, const QFileInfo &picture) { return createScene(number, picture); },
+        bytes, &pages, [this](int, const QFileInfo &picture) { return createScene(picture); },
         projectPath);
     if (!pages.isEmpty()) {
         emit tableChanged();
