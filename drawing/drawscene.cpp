@@ -58,12 +58,12 @@ QSizeF shapeSize(QGraphicsItem *item)
 
 // Resizes a shape to the reference's width (mode 9), height (10) or both (11), keeping the
 // opposite edge in place; returns the handle dir of the resize, 0 when nothing changed.
-int equaliseSize(QGraphicsItem *item, int mode, const QSizeF &refSize, QPointF *scale)
+int equaliseSize(QGraphicsItem *item, AlignMode mode, const QSizeF &refSize, QPointF *scale)
 {
     int dir = 0;
     visitShape(item, [&](auto *shape) {
-        const bool needsWidth = mode != 10;
-        const bool needsHeight = mode != 9;
+        const bool needsWidth = mode != SameHeight;
+        const bool needsHeight = mode != SameWidth;
         // A collapsed side has no factor that would give it the reference's size.
         if ((needsWidth && shape->width() == 0) || (needsHeight && shape->height() == 0))
             return;
@@ -71,7 +71,7 @@ int equaliseSize(QGraphicsItem *item, int mode, const QSizeF &refSize, QPointF *
         const double sy = needsHeight ? refSize.height() / shape->height() : 1;
         if (sx == 1 && sy == 1)
             return;
-        dir = mode == 9 ? Dir_Right : mode == 10 ? Dir_Bottom : Dir_RightBottom;
+        dir = mode == SameWidth ? Dir_Right : mode == SameHeight ? Dir_Bottom : Dir_RightBottom;
         shape->stretchBy(dir, sx, sy, shape->oppositeHandlePosition(dir));
         shape->normalizeGeometry();
         *scale = QPointF(sx, sy);
@@ -155,20 +155,22 @@ void DrawScene::report(const ShapeEdit &edit)
         emit shapesEdited(edit);
 }
 
-void DrawScene::align(int mode)
+void DrawScene::align(AlignMode mode)
 {
     if (selectedItems().isEmpty())
         return;
     beginEdit(ShapeEdit::Align, selectedItems());
     m_toolState.edit.alignMode = mode;
-    if (mode == 7 || mode == 8)
-        distributeItems(mode);
+    if (mode == SpaceHorizontally)
+        distributeItems(Qt::Horizontal);
+    else if (mode == SpaceVertically)
+        distributeItems(Qt::Vertical);
     else
         alignItems(mode);
     finishEdit();
 }
 
-void DrawScene::alignItems(int mode)
+void DrawScene::alignItems(AlignMode mode)
 {
     const QList<QGraphicsItem *> selected = selectedItems();
     QGraphicsItem *reference = selected.first();
@@ -186,31 +188,31 @@ void DrawScene::alignItems(int mode)
         qreal tx = e.x();
         qreal ty = e.y();
         switch (mode) {
-        case 0:
+        case AlignTop:
             ty = icy + (r.height() - R.height()) / 2;
             break;
-        case 1:
+        case AlignHCenter:
             ty = c.y();
             break;
-        case 2:
+        case AlignVCenter:
             tx = c.x();
             break;
-        case 3:
+        case AlignBottom:
             ty = icy - (r.height() - R.height()) / 2;
             break;
-        case 4:
+        case AlignLeft:
             tx = icx - (R.width() - r.width()) / 2;
             break;
-        case 5:
+        case AlignRight:
             tx = icx + (R.width() - r.width()) / 2;
             break;
-        case 6:
+        case AlignCenter:
             tx = c.x();
             ty = c.y();
             break;
-        case 9:
-        case 10:
-        case 11: {
+        case SameWidth:
+        case SameHeight:
+        case SameSize: {
             QPointF scale;
             if (!refSize.isValid())
                 break;
@@ -218,7 +220,8 @@ void DrawScene::alignItems(int mode)
                 emit itemResize(item, dir, scale);
             break;
         }
-        default:
+        case SpaceHorizontally:
+        case SpaceVertically:
             break;
         }
         const QPointF delta(tx - e.x(), ty - e.y());
@@ -229,7 +232,7 @@ void DrawScene::alignItems(int mode)
     }
 }
 
-void DrawScene::distributeItems(int mode)
+void DrawScene::distributeItems(Qt::Orientation orientation)
 {
     struct Span
     {
@@ -237,7 +240,7 @@ void DrawScene::distributeItems(int mode)
         qreal start;
         qreal size;
     };
-    const bool horizontal = mode == 7;
+    const bool horizontal = orientation == Qt::Horizontal;
     QList<Span> spans;
     const QList<QGraphicsItem *> selected = selectedItems();
     for (QGraphicsItem *item : selected) {

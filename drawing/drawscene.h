@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alignmode.h"
 #include "drawtool.h"
 
 #include <QGraphicsScene>
@@ -74,9 +75,8 @@ public:
     // The gesture has ended: reports its edit by shapesEdited when it changed anything.
     void finishEdit();
 
-    // Aligns (0-6), distributes (7, 8) or equalises (9-11) the selected items against the
-    // first selected one.
-    void align(int mode);
+    // Aligns, spaces or equalises the selected items against the first selected one.
+    void align(AlignMode mode);
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool addToScene = true);
     void destroyGroup(QGraphicsItemGroup *group);
     // Qt's own scene handling of a press, move or release, for tools that want it.
@@ -121,8 +121,8 @@ protected:
 
 private:
     void report(const ShapeEdit &edit);
-    void alignItems(int mode);
-    void distributeItems(int mode);
+    void alignItems(AlignMode mode);
+    void distributeItems(Qt::Orientation orientation);
 
     DrawTool *currentTool() const { return tool(m_toolState.shape); }
 

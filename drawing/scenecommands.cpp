@@ -9,18 +9,18 @@
 
 namespace {
 
-QString alignText(int mode)
+QString alignText(AlignMode mode)
 {
     switch (mode) {
-    case 7:
+    case SpaceHorizontally:
         return DrawingText::tr("Space horizontally");
-    case 8:
+    case SpaceVertically:
         return DrawingText::tr("Space vertically");
-    case 9:
+    case SameWidth:
         return DrawingText::tr("Same width");
-    case 10:
+    case SameHeight:
         return DrawingText::tr("Same height");
-    case 11:
+    case SameSize:
         return DrawingText::tr("Same size");
     default:
         return DrawingText::tr("Align");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alignmode.h"
 #include "shapegeometry.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ struct ShapeEdit
     Kind kind = Move;
     int handle = 0; // the handle a resize or reshape dragged
     QPointF scale = QPointF(1, 1); // a resize's total factors
-    int alignMode = -1; // the alignment's mode
+    AlignMode alignMode = AlignTop; // the alignment's mode, for an Align edit
     QList<QGraphicsItem *> items;
     QVector<ShapeGeometry> before;
 };

@@ -282,7 +282,8 @@ void MainWindow::newPro()
         return;
     // The project open stays open until the new one is made.
     DlgNewPro dialog(this);
-    connect(&dialog, &DlgNewPro::sendData, m_ws, &TouchWorkspace::createPro);
+    connect(&dialog, &DlgNewPro::sendData, m_ws,
+        [this](const QString &, const QString &, const QString &path) { m_ws->createPro(path); });
     dialog.exec();
 }
 
@@ -409,7 +410,7 @@ void MainWindow::on_btnHide_toggled(bool checked)
 
 void MainWindow::on_btnAddPic_clicked()
 {
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures();
 }
 
 void MainWindow::on_btnDelPic_clicked()
@@ -419,7 +420,7 @@ void MainWindow::on_btnDelPic_clicked()
         for (int row = range.topRow(); row <= range.bottomRow(); ++row)
             numbers.append(tableWidget->item(row, 0)->text().toInt());
     }
-    m_ws->on_btnDelPic_clicked(numbers);
+    m_ws->removePages(numbers);
 }
 
 void MainWindow::showPicSelect(int who)

@@ -112,7 +112,7 @@ void TestLumoHmi::cleanup()
 
 void TestLumoHmi::makeProject(const QList<int> &numbers)
 {
-    m_ws->createPro(QString(), QString(), path("project"));
+    m_ws->createPro(path("project"));
     QStringList files;
     for (int number : numbers) {
         files.append(path(QStringLiteral("%1.png").arg(number)));

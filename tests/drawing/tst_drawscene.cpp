@@ -6,6 +6,7 @@
 #include "scenecommands.h"
 
 #include <limits>
+#include <type_traits>
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -144,6 +145,12 @@ void writePicture(const QString &path, const QColor &colour)
 
 } // namespace
 
+Q_DECLARE_METATYPE(AlignMode)
+
+// The scene is told what to do by name: a bare number is not a mode it takes.
+static_assert(std::is_invocable_v<decltype(&DrawScene::align), DrawScene &, AlignMode>);
+static_assert(!std::is_invocable_v<decltype(&DrawScene::align), DrawScene &, int>);
+
 class TestDrawScene : public QObject
 {
     Q_OBJECT
@@ -239,14 +246,14 @@ void TestDrawScene::constructionDefaults()
 
 void TestDrawScene::alignSingleItemDoesNothing_data()
 {
-    QTest::addColumn<int>("mode");
-    for (int mode = 0; mode <= 11; ++mode)
-        QTest::addRow("mode %d", mode) << mode;
+    QTest::addColumn<AlignMode>("mode");
+    for (int mode = AlignTop; mode <= SameSize; ++mode)
+        QTest::addRow("mode %d", mode) << AlignMode(mode);
 }
 
 void TestDrawScene::alignSingleItemDoesNothing()
 {
-    QFETCH(int, mode);
+    QFETCH(AlignMode, mode);
     ToolScene scene;
     GraphicsRectItem *item = addRect(scene, QRectF(10, 6, 20, 30));
     item->setSelected(true);
@@ -262,33 +269,34 @@ void TestDrawScene::alignSingleItemDoesNothing()
 
 void TestDrawScene::alignEdgesAndCentres_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<AlignMode>("mode");
     QTest::addColumn<QRectF>("reference");
     QTest::addColumn<QRectF>("expected"); // the other item, which starts at (50, 70, 8, 11)
 
     const QRectF ref(10, 20, 20, 30); // centre (20, 35)
-    QTest::newRow("top") << 0 << ref << QRectF(50, 20, 8, 11);
-    QTest::newRow("bottom") << 3 << ref << QRectF(50, 39, 8, 11);
-    QTest::newRow("left") << 4 << ref << QRectF(10, 70, 8, 11);
-    QTest::newRow("right") << 5 << ref << QRectF(22, 70, 8, 11);
-    QTest::newRow("vertical centre") << 1 << ref << QRectF(50, 29.5, 8, 11);
-    QTest::newRow("horizontal centre") << 2 << ref << QRectF(16, 70, 8, 11);
-    QTest::newRow("centre") << 6 << ref << QRectF(16, 29.5, 8, 11);
+    QTest::newRow("top") << AlignTop << ref << QRectF(50, 20, 8, 11);
+    QTest::newRow("bottom") << AlignBottom << ref << QRectF(50, 39, 8, 11);
+    QTest::newRow("left") << AlignLeft << ref << QRectF(10, 70, 8, 11);
+    QTest::newRow("right") << AlignRight << ref << QRectF(22, 70, 8, 11);
+    QTest::newRow("vertical centre") << AlignHCenter << ref << QRectF(50, 29.5, 8, 11);
+    QTest::newRow("horizontal centre") << AlignVCenter << ref << QRectF(16, 70, 8, 11);
+    QTest::newRow("centre") << AlignCenter << ref << QRectF(16, 29.5, 8, 11);
 
     // Edge modes work from the reference centre truncated to whole units.
     const QRectF fractional(10.7, 20.6, 20, 30); // centre (20.7, 35.6)
-    QTest::newRow("left, truncated centre") << 4 << fractional << QRectF(10, 70, 8, 11);
-    QTest::newRow("top, truncated centre") << 0 << fractional << QRectF(50, 20, 8, 11);
-    QTest::newRow("right, truncated centre") << 5 << fractional << QRectF(22, 70, 8, 11);
-    QTest::newRow("bottom, truncated centre") << 3 << fractional << QRectF(50, 39, 8, 11);
+    QTest::newRow("left, truncated centre") << AlignLeft << fractional << QRectF(10, 70, 8, 11);
+    QTest::newRow("top, truncated centre") << AlignTop << fractional << QRectF(50, 20, 8, 11);
+    QTest::newRow("right, truncated centre") << AlignRight << fractional << QRectF(22, 70, 8, 11);
+    QTest::newRow("bottom, truncated centre") << AlignBottom << fractional << QRectF(50, 39, 8, 11);
     // Centre modes do not truncate.
-    QTest::newRow("horizontal centre, exact") << 2 << fractional << QRectF(16.7, 70, 8, 11);
-    QTest::newRow("centre, exact") << 6 << fractional << QRectF(16.7, 30.1, 8, 11);
+    QTest::newRow("horizontal centre, exact")
+        << AlignVCenter << fractional << QRectF(16.7, 70, 8, 11);
+    QTest::newRow("centre, exact") << AlignCenter << fractional << QRectF(16.7, 30.1, 8, 11);
 }
 
 void TestDrawScene::alignEdgesAndCentres()
 {
-    QFETCH(int, mode);
+    QFETCH(AlignMode, mode);
     QFETCH(QRectF, reference);
     QFETCH(QRectF, expected);
     ToolScene scene;
@@ -318,8 +326,8 @@ void TestDrawScene::alignToFarReferenceStaysInRange()
     const QList<GraphicsRectItem *> rects
         = selectRects(scene, { QRectF(1e15, -1e15, 20, 30), QRectF(50, 70, 8, 11) });
 
-    scene.align(4); // left edges, from the whole reference centre
-    scene.align(0); // top edges
+    scene.align(AlignLeft); // left edges, from the whole reference centre
+    scene.align(AlignTop); // top edges
 
     const QPointF moved = rects.at(1)->pos();
     QVERIFY(qIsFinite(moved.x()) && qIsFinite(moved.y()));
@@ -329,36 +337,36 @@ void TestDrawScene::alignToFarReferenceStaysInRange()
 
 void TestDrawScene::distribute_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<AlignMode>("mode");
     QTest::addColumn<QList<qreal>>("starts"); // in selection order
     QTest::addColumn<QList<qreal>>("sizes");
     QTest::addColumn<QList<qreal>>("expected"); // starts after distributing
 
     // Sorted by centre: 0, 50, 90; span 100, sizes 40, gaps 30.
     QTest::newRow("horizontal, gaps of 30")
-        << 7 << QList<qreal> { 90, 0, 50 } << QList<qreal> { 10, 10, 20 }
+        << SpaceHorizontally << QList<qreal> { 90, 0, 50 } << QList<qreal> { 10, 10, 20 }
         << QList<qreal> { 90, 0, 40 };
     QTest::newRow("vertical, gaps of 30")
-        << 8 << QList<qreal> { 90, 0, 50 } << QList<qreal> { 10, 10, 20 }
+        << SpaceVertically << QList<qreal> { 90, 0, 50 } << QList<qreal> { 10, 10, 20 }
         << QList<qreal> { 90, 0, 40 };
     // By start the wide item would come second; by centre it comes last.
     QTest::newRow("ordered by centre, not start")
-        << 7 << QList<qreal> { 0, 20, 30 } << QList<qreal> { 10, 80, 10 }
+        << SpaceHorizontally << QList<qreal> { 0, 20, 30 } << QList<qreal> { 10, 80, 10 }
         << QList<qreal> { 0, 20, 10 };
     // The gap, 11 / 3, is taken in single precision.
     const qreal gap = double(11.0f / 3.0f);
     QTest::newRow("single precision gap")
-        << 7 << QList<qreal> { 0, 13, 26, 41 } << QList<qreal> { 10, 10, 10, 10 }
+        << SpaceHorizontally << QList<qreal> { 0, 13, 26, 41 } << QList<qreal> { 10, 10, 10, 10 }
         << QList<qreal> { 0, 10 + gap, 20 + 2 * gap, 30 + 3 * gap };
 }
 
 void TestDrawScene::distribute()
 {
-    QFETCH(int, mode);
+    QFETCH(AlignMode, mode);
     QFETCH(QList<qreal>, starts);
     QFETCH(QList<qreal>, sizes);
     QFETCH(QList<qreal>, expected);
-    const bool horizontal = mode == 7;
+    const bool horizontal = mode == SpaceHorizontally;
     ToolScene scene;
     QList<QRectF> geometries;
     for (int i = 0; i < starts.size(); ++i) {
@@ -389,37 +397,40 @@ void TestDrawScene::distribute()
 
 void TestDrawScene::equalise_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<AlignMode>("mode");
     QTest::addColumn<QSizeF>("size"); // the other item's size; the reference is 40 x 30
     QTest::addColumn<bool>("resized");
     QTest::addColumn<int>("dir");
     QTest::addColumn<QPointF>("scale");
     QTest::addColumn<QSizeF>("expected");
 
-    QTest::newRow("width") << 9 << QSizeF(20, 15) << true << 4 << QPointF(2, 1) << QSizeF(40, 15);
-    QTest::newRow("height") << 10 << QSizeF(20, 15) << true << 6 << QPointF(1, 2) << QSizeF(20, 30);
-    QTest::newRow("size") << 11 << QSizeF(20, 15) << true << 5 << QPointF(2, 2) << QSizeF(40, 30);
+    QTest::newRow("width") << SameWidth << QSizeF(20, 15) << true << 4 << QPointF(2, 1)
+                           << QSizeF(40, 15);
+    QTest::newRow("height") << SameHeight << QSizeF(20, 15) << true << 6 << QPointF(1, 2)
+                            << QSizeF(20, 30);
+    QTest::newRow("size") << SameSize << QSizeF(20, 15) << true << 5 << QPointF(2, 2)
+                          << QSizeF(40, 30);
     QTest::newRow("size, width already equal")
-        << 11 << QSizeF(40, 15) << true << 5 << QPointF(1, 2) << QSizeF(40, 30);
+        << SameSize << QSizeF(40, 15) << true << 5 << QPointF(1, 2) << QSizeF(40, 30);
     QTest::newRow("width already equal")
-        << 9 << QSizeF(40, 15) << false << 0 << QPointF() << QSizeF(40, 15);
+        << SameWidth << QSizeF(40, 15) << false << 0 << QPointF() << QSizeF(40, 15);
     QTest::newRow("height already equal")
-        << 10 << QSizeF(20, 30) << false << 0 << QPointF() << QSizeF(20, 30);
+        << SameHeight << QSizeF(20, 30) << false << 0 << QPointF() << QSizeF(20, 30);
     QTest::newRow("size already equal")
-        << 11 << QSizeF(40, 30) << false << 0 << QPointF() << QSizeF(40, 30);
+        << SameSize << QSizeF(40, 30) << false << 0 << QPointF() << QSizeF(40, 30);
     QTest::newRow("width of a zero-wide item")
-        << 9 << QSizeF(0, 15) << false << 0 << QPointF() << QSizeF(0, 15);
+        << SameWidth << QSizeF(0, 15) << false << 0 << QPointF() << QSizeF(0, 15);
     QTest::newRow("height of a zero-high item")
-        << 10 << QSizeF(20, 0) << false << 0 << QPointF() << QSizeF(20, 0);
+        << SameHeight << QSizeF(20, 0) << false << 0 << QPointF() << QSizeF(20, 0);
     QTest::newRow("size of a zero-wide item")
-        << 11 << QSizeF(0, 15) << false << 0 << QPointF() << QSizeF(0, 15);
+        << SameSize << QSizeF(0, 15) << false << 0 << QPointF() << QSizeF(0, 15);
     QTest::newRow("height of a zero-wide item")
-        << 10 << QSizeF(0, 15) << true << 6 << QPointF(1, 2) << QSizeF(0, 30);
+        << SameHeight << QSizeF(0, 15) << true << 6 << QPointF(1, 2) << QSizeF(0, 30);
 }
 
 void TestDrawScene::equalise()
 {
-    QFETCH(int, mode);
+    QFETCH(AlignMode, mode);
     QFETCH(QSizeF, size);
     QFETCH(bool, resized);
     QFETCH(int, dir);
@@ -462,7 +473,7 @@ void TestDrawScene::alignMovesGroupNotMembers()
     loose->setSelected(true);
     QSignalSpy moved(&scene, &DrawScene::itemMoved);
 
-    scene.align(4);
+    scene.align(AlignLeft);
 
     // Whichever is the reference, the two selected items end with one left edge.
     QCOMPARE(group->sceneBoundingRect().left(), loose->sceneBoundingRect().left());
@@ -490,8 +501,8 @@ void TestDrawScene::alignSkipsSelectedGroupMember()
     const QPointF memberPos = member->pos();
     QSignalSpy moved(&scene, &DrawScene::itemMoved);
 
-    for (int mode = 0; mode <= 8; ++mode)
-        scene.align(mode);
+    for (int mode = AlignTop; mode <= SpaceVertically; ++mode)
+        scene.align(AlignMode(mode));
 
     QCOMPARE(member->pos(), memberPos);
     for (const QList<QVariant> &args : qAsConst(moved))
@@ -502,20 +513,20 @@ void TestDrawScene::alignSkipsSelectedGroupMember()
 // one back exactly.
 void TestDrawScene::alignIsOneStep_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<AlignMode>("mode");
     QTest::addColumn<QString>("step");
-    QTest::newRow("left") << 4 << "Align";
-    QTest::newRow("vertical centre") << 1 << "Align";
-    QTest::newRow("horizontal spacing") << 7 << "Space horizontally";
-    QTest::newRow("vertical spacing") << 8 << "Space vertically";
-    QTest::newRow("same width") << 9 << "Same width";
-    QTest::newRow("same height") << 10 << "Same height";
-    QTest::newRow("same size") << 11 << "Same size";
+    QTest::newRow("left") << AlignLeft << "Align";
+    QTest::newRow("vertical centre") << AlignHCenter << "Align";
+    QTest::newRow("horizontal spacing") << SpaceHorizontally << "Space horizontally";
+    QTest::newRow("vertical spacing") << SpaceVertically << "Space vertically";
+    QTest::newRow("same width") << SameWidth << "Same width";
+    QTest::newRow("same height") << SameHeight << "Same height";
+    QTest::newRow("same size") << SameSize << "Same size";
 }
 
 void TestDrawScene::alignIsOneStep()
 {
-    QFETCH(int, mode);
+    QFETCH(AlignMode, mode);
     QFETCH(QString, step);
     ToolScene scene;
     QUndoStack stack;

@@ -106,7 +106,7 @@ void TestHmiConfig::init()
     QVERIFY(QDir().mkpath(m_project));
     m_prompt.reset(new ScriptedPrompt);
     m_ws.reset(new TouchWorkspace);
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
 }
 
 void TestHmiConfig::cleanup()

@@ -97,7 +97,7 @@ void TestTouchCanvas::openLargePage()
 {
     const QString project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(project));
-    m_window->workspace()->createPro(QString(), QString(), project);
+    m_window->workspace()->createPro(project);
     writePicture(m_dir->filePath(QStringLiteral("1.png")), QSize(2400, 1600));
     m_prompt->answer(QStringList({ m_dir->filePath(QStringLiteral("1.png")) }));
     m_window->btnAddPic->click();

@@ -157,7 +157,7 @@ void TestTouchDesktop::openProjectWithAreas()
 {
     m_project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(m_project));
-    m_window->workspace()->createPro(QString(), QString(), m_project);
+    m_window->workspace()->createPro(m_project);
     for (const char *name : { "1.png", "2.png" })
         writePicture(m_dir->filePath(QLatin1String(name)), QSize(480, 272));
     m_prompt->answer(QStringList(
@@ -439,7 +439,7 @@ void TestTouchDesktop::frameFitsScreen()
     const QString project
         = m_dir->filePath(QStringLiteral("a-project-folder-with-a-long-name-for-the-title-bar"));
     QVERIFY(QDir().mkpath(project));
-    m_window->workspace()->createPro(QString(), QString(), project);
+    m_window->workspace()->createPro(project);
     if (available.isEmpty())
         available = frame->screen()->availableGeometry();
     else
@@ -493,7 +493,7 @@ void TestTouchDesktop::pageGetsTheRoom()
     QVERIFY(QTest::qWaitForWindowExposed(m_window->frame()));
     m_project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(m_project));
-    m_window->workspace()->createPro(QString(), QString(), m_project);
+    m_window->workspace()->createPro(m_project);
     writePicture(m_dir->filePath(QStringLiteral("1.png")), page);
     m_prompt->answer(QStringList { m_dir->filePath(QStringLiteral("1.png")) });
     m_window->btnAddPic->click();

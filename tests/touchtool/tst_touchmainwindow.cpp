@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "dlgnewpro.h"
 #include "dlgpreview.h"
 #include "dlgprorecord.h"
 #include "drawscene.h"
@@ -13,6 +14,7 @@
 #include "usersettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -70,6 +73,7 @@ private slots:
     void cleanup();
 
     void frameHoldsTitleAndWindow();
+    void newProjectInChosenFolder();
     void addPicturesShowsPages();
     void panelFollowsSelection();
     void sizeFieldsEditOnEveryKeystroke();
@@ -125,11 +129,35 @@ void TestTouchMainWindow::cleanup()
     m_dir.reset();
 }
 
+// The folder chosen in the new-project dialog, not another of its fields, is where the
+// project is made.
+void TestTouchMainWindow::newProjectInChosenFolder()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    bool shown = false;
+    QTimer::singleShot(0, this, [this, folder, &shown] {
+        auto *dialog = qobject_cast<DlgNewPro *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = true;
+        m_prompt->answer(folder);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSelectPath")), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    m_window->actionNew->trigger();
+    QVERIFY(shown);
+    QCOMPARE(m_window->workspace()->projectPath, folder);
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/LMprj.hmi")));
+}
+
 void TestTouchMainWindow::openProjectWithAreas()
 {
     const QString project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(project));
-    m_window->workspace()->createPro(QString(), QString(), project);
+    m_window->workspace()->createPro(project);
     QCOMPARE(m_window->lbl_status->text(), project + QStringLiteral("/LMprj.hmi"));
     for (const char *name : { "1.png", "2.png" })
         writePicture(m_dir->filePath(QLatin1String(name)), QSize(480, 272));
@@ -301,7 +329,7 @@ void TestTouchMainWindow::checkShownTexts(const ShownTexts &expected)
     const QString file = m_dir->filePath(QStringLiteral("a-file"));
     QString error;
     QVERIFY(writeWholeFile(file, "x", &error));
-    m_window->workspace()->createPro(QString(), QString(), file);
+    m_window->workspace()->createPro(file);
     QCOMPARE(messages(*m_prompt), QStringList { expected.refusal });
     QCOMPARE(DlgPreview().windowTitle(), expected.preview);
     QCOMPARE(DlgProRecord(nullptr, m_dir->filePath(QStringLiteral("record.txt"))).windowTitle(),
@@ -454,7 +482,7 @@ void TestTouchMainWindow::generateRefusesPageNumbers()
     QFETCH(QString, warning);
     const QString project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(project));
-    m_window->workspace()->createPro(QString(), QString(), project);
+    m_window->workspace()->createPro(project);
     const QString picture = m_dir->filePath(QStringLiteral("%1.png").arg(page));
     writePicture(picture, QSize(480, 272));
     m_prompt->answer(QStringList { picture });
@@ -495,7 +523,7 @@ void TestTouchMainWindow::generateListsWarningsFirst()
 {
     const QString project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(project));
-    m_window->workspace()->createPro(QString(), QString(), project);
+    m_window->workspace()->createPro(project);
     const QString picture = m_dir->filePath(QStringLiteral("0.png"));
     writePicture(picture, QSize(480, 272));
     m_prompt->answer(QStringList { picture });

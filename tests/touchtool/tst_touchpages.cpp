@@ -60,7 +60,7 @@ void TestTouchPages::init()
     QVERIFY(QDir().mkpath(m_sources));
     m_prompt.reset(new ScriptedPrompt);
     m_ws.reset(new TouchWorkspace);
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     m_prompt->messages.clear();
 }
 
@@ -84,7 +84,7 @@ void TestTouchPages::add(const QStringList &names)
         files.append(source(name));
     }
     m_prompt->answer(files);
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures();
 }
 
 void TestTouchPages::pageNumberFromName_data()
@@ -153,8 +153,8 @@ void TestTouchPages::addDialogStartsWhereUserWas()
 {
     add({ QStringLiteral("1.png") });
     add({ QStringLiteral("2.png") });
-    m_ws->on_btnAddPic_clicked(); // cancelled: remembers nothing
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures(); // cancelled: remembers nothing
+    m_ws->chooseAndAddPictures();
     QCOMPARE(m_prompt->dialogs.size(), 4);
     QCOMPARE(m_prompt->dialogs[0].dir, QDir::homePath());
     for (int i : { 1, 2, 3 })
@@ -215,7 +215,7 @@ void TestTouchPages::unsavedPicturesGoWhenLetGo()
     add({ QStringLiteral("1.png") });
     QVERIFY(m_ws->save());
     add({ QStringLiteral("4.png"), QStringLiteral("5.png") });
-    m_ws->on_btnDelPic_clicked({ 1 });
+    m_ws->removePages({ 1 });
     QCOMPARE(images.entryList(QDir::Files), QStringList({ "1.png", "4.png", "5.png" }));
     m_ws->closePro();
     QCOMPARE(images.entryList(QDir::Files), QStringList { "1.png" });
@@ -263,7 +263,7 @@ void TestTouchPages::addWithoutProjectAsksForOne()
 {
     m_ws->closePro();
     QSignalSpy asked(m_ws.data(), &TouchWorkspace::newProjectRequested);
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures();
     QCOMPARE(asked.count(), 1);
     QVERIFY(m_prompt->dialogs.isEmpty());
 }
@@ -271,7 +271,7 @@ void TestTouchPages::addWithoutProjectAsksForOne()
 void TestTouchPages::cancelledDialogAddsNothing()
 {
     QSignalSpy table(m_ws.data(), &TouchWorkspace::tableChanged);
-    m_ws->on_btnAddPic_clicked();
+    m_ws->chooseAndAddPictures();
     QCOMPARE(m_prompt->unanswered, 1);
     QVERIFY(m_ws->pages.empty());
     QCOMPARE(table.count(), 0);
@@ -323,7 +323,7 @@ void TestTouchPages::deleteKeepsPictures()
     QSignalSpy dropping(m_ws.data(), &TouchWorkspace::pagesAboutToBeDropped);
     QSignalSpy shown(m_ws.data(), &TouchWorkspace::pageShown);
     QSignalSpy table(m_ws.data(), &TouchWorkspace::tableChanged);
-    m_ws->on_btnDelPic_clicked({ 2, 3, 99 });
+    m_ws->removePages({ 2, 3, 99 });
     QCOMPARE(pageNumbers(m_ws->pages), QList<int> { 1 });
     QVERIFY(QFile::exists(m_project + QStringLiteral("/images/2.png")));
     QCOMPARE(dropping.count(), 1);

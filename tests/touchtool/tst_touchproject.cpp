@@ -167,7 +167,7 @@ void TestTouchProject::writeProject(const QString &text, const QString &path)
 
 void TestTouchProject::addPages(const QStringList &names)
 {
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     QStringList files;
     for (const QString &name : names)
         files.append(picture(name));
@@ -208,7 +208,7 @@ void TestTouchProject::saveNotices()
 
 void TestTouchProject::emptyProjectDocument()
 {
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     m_ws->save();
     QCOMPARE(fileBytes(projectFile()),
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -541,7 +541,7 @@ void TestTouchProject::createOverProject()
     QSignalSpy recorded(m_ws.data(), &TouchWorkspace::recordOpened);
 
     m_prompt->answer(int(answer));
-    m_ws->createPro(QString(), QString(), other);
+    m_ws->createPro(other);
     QCOMPARE(m_prompt->messages.size(), 1);
     const ScriptedPrompt::Message question = m_prompt->messages.first();
     QCOMPARE(question.kind, QStringLiteral("choose"));
@@ -578,13 +578,13 @@ void TestTouchProject::replacedProjectBackedUpAtFirstSave()
     const QString text = document(canvas("1", picture("1.png")));
     writeProject(text);
     m_prompt->answer(int(Answer::Replace));
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     m_ws->closePro();
     QCOMPARE(QString::fromUtf8(fileBytes(projectFile())), text);
     QCOMPARE(QDir(m_project).entryList({ QStringLiteral("*.bak*") }), QStringList());
 
     m_prompt->answer(int(Answer::Replace));
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     QSignalSpy notices(m_ws.data(), &TouchWorkspace::notice);
     QVERIFY(m_ws->save());
     QCOMPARE(QString::fromUtf8(fileBytes(projectFile() + QStringLiteral(".bak"))), text);
@@ -607,7 +607,7 @@ void TestTouchProject::refusedCreateKeepsOpenProject()
     const QString file = m_dir->filePath(QStringLiteral("a-file"));
     QString error;
     QVERIFY(writeWholeFile(file, "x", &error));
-    m_ws->createPro(QString(), QString(), file);
+    m_ws->createPro(file);
     QCOMPARE(
         messages(*m_prompt), QStringList { "warning|create project|project path don't exist" });
     QCOMPARE(m_ws->projectPath, m_project);
@@ -618,7 +618,7 @@ void TestTouchProject::refusedCreateKeepsOpenProject()
 
 void TestTouchProject::createMakesEmptyProjectFile()
 {
-    m_ws->createPro(QString(), QString(), m_project);
+    m_ws->createPro(m_project);
     QVERIFY(QFile::exists(projectFile()));
     QCOMPARE(QFileInfo(projectFile()).size(), qint64(0));
     QCOMPARE(m_ws->imagePath, m_project + QStringLiteral("/images"));
@@ -640,7 +640,7 @@ void TestTouchProject::createOnMissingFolder()
     const QString missing = m_dir->filePath("missing/project");
     QSignalSpy recorded(m_ws.data(), &TouchWorkspace::recordOpened);
     m_prompt->answer(answer);
-    m_ws->createPro(QString(), QString(), missing);
+    m_ws->createPro(missing);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().kind, QStringLiteral("choose"));
     QCOMPARE(m_prompt->messages.first().text,

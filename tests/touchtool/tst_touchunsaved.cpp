@@ -150,7 +150,7 @@ void TestTouchUnsaved::openSavedProject()
 {
     m_project = m_dir->filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(m_project));
-    m_window->workspace()->createPro(QString(), QString(), m_project);
+    m_window->workspace()->createPro(m_project);
     QVERIFY(!m_window->isModified());
     for (const char *name : { "1.png", "2.png" })
         writePicture(m_dir->filePath(QLatin1String(name)), QSize(480, 272));
@@ -284,7 +284,7 @@ void TestTouchUnsaved::undoBackToSavedClearsMarker()
     QVERIFY(marked());
     // Another project loaded starts unmarked.
     m_prompt->answer(1); // an empty project in place of the one there
-    m_window->workspace()->createPro(QString(), QString(), m_project);
+    m_window->workspace()->createPro(m_project);
     QVERIFY(!m_window->isModified());
     QVERIFY(!marked());
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "bmptojpeg.h"
 #include "filebytes.h"
 #include "glyphencoder.h"
 #include "glyphpictures.h"

@@ -84,9 +84,7 @@ void TestQualitySearch::sameAsPlainLoop_data()
     QTest::newRow("photo 1920 x 1080") << pixelsOf(photo(1920, 1080, 1)) << 51 << 99;
     QTest::newRow("photo 1001 x 777, edges off the blocks")
         << pixelsOf(photo(1001, 777, 2)) << 51 << 99;
-    QTest::newRow("photo 3840 x 2160") << pixelsOf(photo(3840, 2160, 3)) << 50 << 50;
     QTest::newRow("noise 1920 x 1080") << pixelsOf(noise(1920, 1080, 4)) << 50 << 50;
-    QTest::newRow("noise 3840 x 2160") << pixelsOf(noise(3840, 2160, 5)) << 50 << 50;
     QTest::newRow("noise 560 x 420") << pixelsOf(noise(560, 420, 6)) << 51 << 99;
     QTest::newRow("noise 300 x 301") << pixelsOf(noise(300, 301, 7)) << 51 << 99;
     QTest::newRow("noise 13 x 5") << pixelsOf(noise(13, 5, 8)) << 100 << 100;

@@ -119,6 +119,7 @@ private:
     void runCommand(const QColor &colour = Qt::white);
 
     QScopedPointer<ZafTestProject> m_p;
+    QByteArray m_debianDigests; // every picture's digest under Debian's font settings
 };
 
 void TestStandardFont::init()
@@ -189,7 +190,7 @@ void TestStandardFont::cellSizeRoundsUpToFour()
     int widest = 0;
     for (char c = '!'; c <= '~'; ++c)
         widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
-    const QSize cell = getFontPointSize(font);
+    const QSize cell = cellPixelSize(font);
     QCOMPARE(cell.width() % 4, 0);
     QCOMPARE(cell.height() % 4, 0);
     QVERIFY(cell.width() >= widest && cell.width() < widest + 4);
@@ -296,7 +297,7 @@ void TestStandardFont::charactersAsQt5DrewThem()
     QFETCH(QFont, font);
     QFETCH(QColor, colour);
     const QImage picture = standardFontPicture(font, colour);
-    const QSize cell = getFontPointSize(font);
+    const QSize cell = cellPixelSize(font);
     QCOMPARE(picture.size(), cell * 10);
 #ifdef LUMO_QT5_GLYPH_REFERENCE
     if (!qEnvironmentVariableIsSet("LUMO_DESKTOP_UNDER_TEST"))
@@ -360,7 +361,10 @@ void TestStandardFont::samePicturesOnEveryDesktop()
     debian.insert(QStringLiteral("FONTCONFIG_FILE"), LUMO_FONTCONFIG_DATA "/debian-default.conf");
     QProcessEnvironment desktop = debian;
     desktop.insert(variable, value);
-    const QByteArray expected = pictureDigests(debian);
+    // The pictures under Debian's settings are the same for every row: drawn once.
+    if (m_debianDigests.isEmpty())
+        m_debianDigests = pictureDigests(debian);
+    const QByteArray &expected = m_debianDigests;
     QVERIFY2(expected.count('\n') > 200, expected.constData());
     QCOMPARE(pictureDigests(desktop), expected);
 }
@@ -378,7 +382,7 @@ void TestStandardFont::commandAddsFontImage()
     QCOMPARE(image.font.family(), testFont().family());
     QCOMPARE(image.scene->encryptionKey, 1);
     QCOMPARE(image.scene->filter, 32);
-    const QSize cell = getFontPointSize(testFont());
+    const QSize cell = cellPixelSize(testFont());
     const QImage picture(image.file.absoluteFilePath());
     QCOMPARE(picture.size(), cell * 10);
     QCOMPARE(image.scene->sceneRect(), QRectF(QPointF(), QSizeF(cell * 10)));

@@ -61,9 +61,8 @@ QString TouchWorkspace::pageNumberDigits(const QString &filename)
     return pictureNumberDigits(filename);
 }
 
-std::unique_ptr<PageScene> TouchWorkspace::createScene(int index, const QFileInfo &finfo)
+std::unique_ptr<PageScene> TouchWorkspace::createScene(const QFileInfo &finfo)
 {
-    Q_UNUSED(index)
     auto scene = std::make_unique<PageScene>(finfo);
     m_undoGroup.addStack(scene->undoStack());
     connect(
@@ -100,7 +99,7 @@ void TouchWorkspace::addPic(const QStringList &picList, int &wrongNum)
             continue;
         }
         const int number = digits.toInt();
-        pages.emplace(number, std::make_unique<PicMsg>(number, finfo, createScene(number, finfo)));
+        pages.emplace(number, std::make_unique<PicMsg>(number, finfo, createScene(finfo)));
         currentPage = number;
     }
 }
@@ -133,7 +132,7 @@ void TouchWorkspace::discardUnsavedPictures()
     m_unsavedPictures.clear();
 }
 
-void TouchWorkspace::on_btnAddPic_clicked()
+void TouchWorkspace::chooseAndAddPictures()
 {
     qCDebug(touchLog) << "add pic";
     if (projectPath.isEmpty()) {
@@ -200,7 +199,7 @@ void TouchWorkspace::warnOfPageSizes(const QList<int> &added, const QList<int> &
             tr("Pages of another size than the others were added:\n%1").arg(lines.join('\n')));
 }
 
-void TouchWorkspace::on_btnDelPic_clicked(const QList<int> &numbers)
+void TouchWorkspace::removePages(const QList<int> &numbers)
 {
     const std::size_t before = pages.size();
     dropPages(numbers);

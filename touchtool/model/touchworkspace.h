@@ -53,9 +53,9 @@ public:
     // The digits of the page number in `filename`; empty when it gives none.
     static QString pageNumberDigits(const QString &filename);
 
-    // A new page scene for picture `finfo` of page `index`, announced by sceneCreated, for
-    // the page built on it.
-    std::unique_ptr<PageScene> createScene(int index, const QFileInfo &finfo);
+    // A new page scene for picture `finfo`, announced by sceneCreated, for the page built
+    // on it.
+    std::unique_ptr<PageScene> createScene(const QFileInfo &finfo);
     // Makes pages of `picList` in order. Files that are not pictures are skipped; names
     // without a page number and numbers taken already are counted in `wrongNum`.
     void addPic(const QStringList &picList, int &wrongNum);
@@ -68,13 +68,14 @@ public:
     // Whether every page's history stands where the project was last saved or opened.
     bool historyClean() const;
 
-    // The add-pictures command; asks for a new project when none is open.
-    void on_btnAddPic_clicked();
+    // The add-pictures command: asks for pictures and adds them; asks for a new project when
+    // none is open.
+    void chooseAndAddPictures();
     // Adds the pictures `files` as the add-pictures command does once they are chosen
     // (pictures dropped on the page list); asks for a new project when none is open.
     void addPictures(const QStringList &files);
     // Removes the pages `numbers` with their areas; their pictures stay on disk.
-    void on_btnDelPic_clicked(const QList<int> &numbers);
+    void removePages(const QList<int> &numbers);
     // Shows page `number` and takes its size as the page size; nothing for a missing page.
     void addScene(int number);
     // Empties the paths and the pages; does not ask to save. Pictures copied into the images
@@ -84,11 +85,11 @@ public:
     // let go unsaved, and its folder is to be as it was saved.
     void discardUnsavedPictures();
 
-    // The new project in folder `path` (`size` and `pixmap` are not used). A missing folder
+    // The new project in folder `path`. A missing folder
     // is made when the user agrees; for a folder that holds a project the user chooses
     // between opening it and an empty project that replaces it (kept as a backup when the
     // new one is first saved). Until the new project stands, the open one stays open.
-    void createPro(const QString &size, const QString &pixmap, const QString &path);
+    void createPro(const QString &path);
     // Asks for a project file and opens it.
     void open();
     // Opens `fileName` as the open command does once it is chosen: shown and recorded.

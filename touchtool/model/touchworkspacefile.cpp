@@ -41,10 +41,8 @@ void TouchWorkspace::setProjectFolder(const QString &path)
     configFile = path + QStringLiteral("/HmiConfig.bin");
 }
 
-void TouchWorkspace::createPro(const QString &size, const QString &pixmap, const QString &path)
+void TouchWorkspace::createPro(const QString &path)
 {
-    Q_UNUSED(size)
-    Q_UNUSED(pixmap)
     if (!projectFolderReady(path))
         return;
     const QString file = projectFileIn(path);
@@ -142,8 +140,7 @@ void TouchWorkspace::openByPath(const QString &fileName)
     projectFile = fileName;
     setProjectFolder(QFileInfo(fileName).absolutePath());
     const ProjectReadResult read = readProjectPages(
-        bytes, &pages,
-        [this](int number, const QFileInfo &picture) { return createScene(number, picture); },
+        bytes, &pages, [this](int, const QFileInfo &picture) { return createScene(picture); },
         projectPath);
     if (!pages.empty()) {
         emit tableChanged();

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <algorithm>
 
-#include "filebytes.h"
-#include "qualitysearch.h"
 #include "zaflog.h"
 
 // jpeglib.h needs FILE and size_t declared first.
@@ -286,43 +284,6 @@ QByteArray encodeJpeg(const BmpPixels &pixels, int quality, QString *error)
     return encoder.bytes();
 }
 
-namespace {
-
-bool readBmpFile(const QString &bmpPath, BmpPixels *pixels, QString *error)
-{
-    QByteArray bmp;
-    QString reason;
-    if (!readWholeFile(bmpPath, &bmp, &reason)) {
-        *error = QStringLiteral("cannot open '%1': %2").arg(bmpPath, reason);
-        return false;
-    }
-    if (!readBmp24(bmp, pixels, &reason)) {
-        *error = QStringLiteral("'%1': %2").arg(bmpPath, reason);
-        return false;
-    }
-    return true;
-}
-
-bool writeJpeg(const QString &jpegPath, const QByteArray &jpeg, QString *error)
-{
-    QString reason;
-    if (writeWholeFile(jpegPath, jpeg, &reason))
-        return true;
-    *error = QStringLiteral("cannot write '%1': %2").arg(jpegPath, reason);
-    return false;
-}
-
-} // namespace
-
-bool bmpToJpeg(const QString &bmpPath, const QString &jpegPath, int quality, QString *error)
-{
-    BmpPixels pixels;
-    if (!readBmpFile(bmpPath, &pixels, error))
-        return false;
-    const QByteArray jpeg = encodeJpeg(pixels, quality, error);
-    return !jpeg.isEmpty() && writeJpeg(jpegPath, jpeg, error);
-}
-
 QualityLoopResult plainQualityLoop(const BmpPixels &pixels, qint64 limit)
 {
     QualityLoopResult result;
@@ -342,17 +303,5 @@ QualityLoopResult plainQualityLoop(const BmpPixels &pixels, qint64 limit)
     result.ok = true;
     result.quality = quality;
     result.jpeg = encoder.bytes();
-    return result;
-}
-
-QualityLoopResult compressFileToLimit(const QString &bmpPath, const QString &jpegPath)
-{
-    QualityLoopResult result;
-    BmpPixels pixels;
-    if (!readBmpFile(bmpPath, &pixels, &result.error))
-        return result;
-    result = compressToLimit(pixels);
-    if (result.ok && !writeJpeg(jpegPath, result.jpeg, &result.error))
-        result.ok = false;
     return result;
 }

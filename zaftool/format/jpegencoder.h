@@ -74,10 +74,6 @@ private:
 // One picture encoded in memory at `quality`; an empty array on failure.
 QByteArray encodeJpeg(const BmpPixels &pixels, int quality, QString *error);
 
-// The BMP-to-JPEG encoder: reads the 24-bit BMP at `bmpPath` and writes the JPEG at
-// `jpegPath` (whole or not at all). Returns false with the reason in `error`.
-bool bmpToJpeg(const QString &bmpPath, const QString &jpegPath, int quality, QString *error);
-
 struct QualityLoopResult
 {
     bool ok = false;
@@ -90,6 +86,3 @@ struct QualityLoopResult
 // `limit`, stopping at 50; the result is the last encoding. compressToLimit() gives the
 // same answer faster; this is the measure it is held to.
 QualityLoopResult plainQualityLoop(const BmpPixels &pixels, qint64 limit = glyphSizeLimit);
-
-// The quality loop on a BMP file; writes only the accepted JPEG, once, to `jpegPath`.
-QualityLoopResult compressFileToLimit(const QString &bmpPath, const QString &jpegPath);

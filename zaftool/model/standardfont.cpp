@@ -61,7 +61,7 @@ QSize cellSize(const QFont &font, const GlyphRaster *raster)
 
 } // namespace
 
-QSize getFontPointSize(const QFont &font)
+QSize cellPixelSize(const QFont &font)
 {
     return cellSize(font, standardRaster(font).get());
 }
@@ -136,7 +136,7 @@ bool drawJpg(const QFont &font, const QColor &colour, const QString &strPath, QS
 
 void stdFontAddRect(FontScene *scene, const QFont &font)
 {
-    const QSize cell = getFontPointSize(font);
+    const QSize cell = cellPixelSize(font);
     for (int code = kFirstStandardChar; code <= kLastStandardChar; ++code)
         addCharacter(scene, standardCell(code, cell))->asc = code;
 }

@@ -19,7 +19,7 @@ constexpr int kStandardGridColumns = 10;
 // The cell size of `font` in pixels: the widest advance of the characters 33 ... 126 and
 // the line height, each rounded up to a multiple of 4; measured in the font file, as Qt 5
 // measured (see standardFontPicture).
-QSize getFontPointSize(const QFont &font);
+QSize cellPixelSize(const QFont &font);
 
 // The font number of the next font image: one above the highest, 0 for an empty project,
 // -1 when the highest is already 65535.
