@@ -10,7 +10,7 @@
 
 #include "commandline.h"
 #include "filebytes.h"
-#include "iconfontimage.h"
+#include "iconfontrecord.h"
 #include "iconsheet.h"
 #include "projectaddition.h"
 #include "zafdocument.h"
@@ -218,7 +218,7 @@ int addToProject(const QString &command, const QString &project, const IconSheet
             QStringLiteral("warning: removed '%1', left by an addition that was stopped")
                 .arg(file));
     const GlyphFolders folders = GlyphFolders::forProject(QFileInfo(project).absolutePath());
-    const PreparedIconFontImage prepared = prepareIconFontImage(images, folders, sheet);
+    const PreparedIconFontImage prepared = prepareIconFontImage(picturesOf(images), folders, sheet);
     if (!prepared.ok()) {
         printError(command, QStringLiteral("'%1': %2").arg(project, prepared.error));
         return ExitRefused;

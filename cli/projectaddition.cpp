@@ -9,7 +9,7 @@
 
 #include "filebytes.h"
 #include "filecommit.h"
-#include "iconfontimage.h"
+#include "iconfontrecord.h"
 
 namespace {
 

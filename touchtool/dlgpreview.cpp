@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace touchtool {
+
 DlgPreview::DlgPreview(QWidget *parent)
     : QDialog(parent)
 {
@@ -82,3 +84,5 @@ void runPreview(QWidget *parent, const PageMap &pages, int page)
     dialog.start(pages, page);
     dialog.exec();
 }
+
+} // namespace touchtool

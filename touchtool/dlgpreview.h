@@ -6,9 +6,12 @@
 
 #include <QDialog>
 
-class PreviewSession;
 class QGraphicsView;
 class QLabel;
+
+namespace touchtool {
+
+class PreviewSession;
 
 // The preview: the project's pages with their touch areas hidden, reacting to a press on an
 // area as the module reacts to a touch.
@@ -53,3 +56,5 @@ private:
 
 // Runs the preview of `pages` from `page` modally over `parent`.
 void runPreview(QWidget *parent, const PageMap &pages, int page);
+
+} // namespace touchtool

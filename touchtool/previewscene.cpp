@@ -6,6 +6,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+namespace touchtool {
+
 PreviewScene::PreviewScene(const PreviewPage &page, PreviewSession *session)
     : m_picture(page.picture)
     , m_session(session)
@@ -77,3 +79,5 @@ void PreviewShapeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     m_session->letGo(event->scenePos());
 }
+
+} // namespace touchtool

@@ -5,6 +5,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
+namespace touchtool {
+
 class PreviewSession;
 
 // A page in the preview: its picture as the background and its shapes, its rectangle the
@@ -47,3 +49,5 @@ private:
     const PreviewShape &m_shape;
     PreviewSession *m_session;
 };
+
+} // namespace touchtool

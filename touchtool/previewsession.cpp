@@ -3,6 +3,8 @@
 #include "pagescene.h"
 #include "previewscene.h"
 
+namespace touchtool {
+
 PreviewSession::PreviewSession(const PageMap &pages, QObject *parent)
     : QObject(parent)
     , m_pages(previewPages(pages))
@@ -55,3 +57,5 @@ void PreviewSession::released()
     if (page != -1)
         emit jumpRequested(page);
 }
+
+} // namespace touchtool

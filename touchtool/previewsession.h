@@ -11,6 +11,9 @@
 #include <QRectF>
 
 class QGraphicsScene;
+
+namespace touchtool {
+
 class PreviewScene;
 
 // One run of the preview: the project's pages as they were when it started, each shown in a
@@ -55,3 +58,5 @@ private:
     QRectF m_heldArea;
     int m_dueJump = -1;
 };
+
+} // namespace touchtool

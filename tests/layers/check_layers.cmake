@@ -3,6 +3,7 @@
 file(GLOB_RECURSE sources
     ${SOURCE_DIR}/drawing/records/*.h ${SOURCE_DIR}/drawing/records/*.cpp
     ${SOURCE_DIR}/zaftool/document/*.h ${SOURCE_DIR}/zaftool/document/*.cpp
+    ${SOURCE_DIR}/zaftool/sheets/*.h ${SOURCE_DIR}/zaftool/sheets/*.cpp
     ${SOURCE_DIR}/zaftool/format/*.h ${SOURCE_DIR}/zaftool/format/*.cpp
     ${SOURCE_DIR}/touchtool/format/*.h ${SOURCE_DIR}/touchtool/format/*.cpp
     ${SOURCE_DIR}/kpxtool/format/*.h ${SOURCE_DIR}/kpxtool/format/*.cpp)

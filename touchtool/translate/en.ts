@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>DlgPreview</name>
+    <name>touchtool::DlgPreview</name>
     <message>
         <source>预览</source>
         <translation>preview</translation>

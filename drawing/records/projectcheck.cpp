@@ -1,7 +1,7 @@
 #include "projectcheck.h"
 
 #include "crowdedtag.h"
-#include "itemxml.h"
+#include "shaperecordxml.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
