@@ -106,8 +106,13 @@ DrawScene::DrawScene(const SceneOptions &options, QObject *parent)
     addItem(m_emptyItem);
 }
 
-// The tools' previews are items of this scene; they go with it.
-DrawScene::~DrawScene() = default;
+// The tools' previews are items of this scene; they go with it. Qt takes items out of an
+// index it has not built yet one by one, in time quadratic in their number (a large project
+// read and never shown); an area query builds it, and the items then go in linear time.
+DrawScene::~DrawScene()
+{
+    items(QRectF(0, 0, 1, 1));
+}
 
 const ShapeFactory &DrawScene::shapeFactory() const
 {

@@ -121,7 +121,6 @@ MainWindow::~MainWindow()
 {
     QCoreApplication::removeTranslator(m_language);
     graphicsView->setScene(nullptr);
-    QCoreApplication::processEvents();
     // The workspace is deleted with this window's children, when this window is no longer
     // whole: neither it nor its scenes may call this window's slots then.
     m_ws->disconnect(this);

@@ -4,6 +4,8 @@
 
 #include "zafworkspace.h"
 
+namespace zaftool {
+
 AddIconFontCommand::AddIconFontCommand(ZafWorkspace *workspace, int number)
     : m_workspace(workspace)
     , m_number(number)
@@ -24,3 +26,5 @@ void AddIconFontCommand::redo()
     m_workspace->restoreWithdrawn();
     m_undone = false;
 }
+
+} // namespace zaftool

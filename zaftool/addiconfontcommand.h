@@ -4,6 +4,8 @@
 
 class ZafWorkspace;
 
+namespace zaftool {
+
 // Adding a font image made from icons, as the first step of that font image's own history.
 // Undone, the font image leaves the project; the workspace keeps it whole, with its picture
 // and its history, so that redone the very same font image (and the characters later steps
@@ -22,3 +24,5 @@ private:
     int m_number;
     bool m_undone = false;
 };
+
+} // namespace zaftool

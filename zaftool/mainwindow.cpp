@@ -87,7 +87,6 @@ MainWindow::~MainWindow()
 {
     undoView->setGroup(nullptr);
     graphicsView->setScene(nullptr);
-    QCoreApplication::processEvents();
     // The workspace is deleted with this window's children, when this window is no longer
     // whole: neither it, its histories nor its scenes may call this window's slots then.
     m_ws->disconnect(this);
