@@ -113,20 +113,7 @@ QRectF GraphicsEllipseItem::boundingRect() const
 
 QPainterPath GraphicsEllipseItem::shape() const
 {
-    QPainterPath path;
-    const QRectF box = localRect();
-    if (box.width() == 0 && box.height() == 0)
-        return path;
-    const int low = qMin(m_startAngle, m_spanAngle);
-    const int sweep = qMin(std::abs(m_spanAngle - m_startAngle), 360);
-    if (sweep % 360 != 0) {
-        path.moveTo(box.center());
-        path.arcTo(box, low, sweep);
-        path.closeSubpath();
-    } else {
-        path.addEllipse(box);
-    }
-    return path;
+    return ellipseArea(localRect(), m_startAngle, m_spanAngle);
 }
 
 void GraphicsEllipseItem::paint(

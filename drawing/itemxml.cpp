@@ -72,31 +72,6 @@ void writeCommon(XmlWriter *xml, const GraphicsItem *shape)
     shape->writeToolAttributes(xml);
 }
 
-// The "point" children up to the shape's end element; every child is consumed whole.
-QPolygonF readPoints(QXmlStreamReader *xml)
-{
-    QPolygonF points;
-    while (xml->readNextStartElement()) {
-        if (xml->name() == QLatin1String("point")) {
-            const QXmlStreamAttributes attributes = xml->attributes();
-            points.append(QPointF(readReal(attributes, QLatin1String("x")),
-                readReal(attributes, QLatin1String("y"))));
-        }
-        xml->skipCurrentElement();
-    }
-    return points;
-}
-
-void writePoints(XmlWriter *xml, const QPolygonF &points)
-{
-    for (const QPointF &point : points) {
-        xml->writeStartElement(QLatin1String("point"));
-        xml->writeRealAttribute(QLatin1String("x"), point.x());
-        xml->writeRealAttribute(QLatin1String("y"), point.y());
-        xml->writeEndElement();
-    }
-}
-
 GraphicsItemGroup *readGroupOutsideScene(QXmlStreamReader *xml, DrawScene *scene, int depth);
 
 // Reads the current element, outside the scene; `depth` counts the groups around it.
@@ -258,7 +233,7 @@ bool GraphicsPolygonItem::readXml(QXmlStreamReader *xml)
     readToolAttributes(attributes);
     applyCommon(this, common);
     // All points at once: the vertex handles follow the points when they are first needed.
-    setPoints(readPoints(xml));
+    setPoints(readShapePoints(xml));
     normalizeGeometry();
     return true;
 }
@@ -267,7 +242,7 @@ bool GraphicsPolygonItem::writeXml(XmlWriter *xml)
 {
     xml->writeStartElement(QLatin1String("polygon"));
     writeCommon(xml, this);
-    writePoints(xml, m_points);
+    writeShapePoints(xml, m_points);
     xml->writeEndElement();
     return true;
 }
@@ -282,7 +257,7 @@ bool GraphicsBezier::writeXml(XmlWriter *xml)
 {
     xml->writeStartElement(m_isBezier ? QLatin1String("bezier") : QLatin1String("polyline"));
     writeCommon(xml, this);
-    writePoints(xml, m_points);
+    writeShapePoints(xml, m_points);
     xml->writeEndElement();
     return true;
 }
@@ -296,7 +271,7 @@ bool GraphicsLineItem::writeXml(XmlWriter *xml)
 {
     xml->writeStartElement(QLatin1String("line"));
     writeCommon(xml, this);
-    writePoints(xml, m_points);
+    writeShapePoints(xml, m_points);
     xml->writeEndElement();
     return true;
 }

@@ -61,16 +61,13 @@ double cornerRadius(double ratio, double size)
     return ratio > 0 ? ratio * size + 0.5 : 0;
 }
 
-namespace {
-
-QPainterPath ellipseArea(const ShapeRecord &shape)
+QPainterPath ellipseArea(const QRectF &box, int startAngle, int spanAngle)
 {
     QPainterPath path;
-    const QRectF box = shape.box();
     if (box.width() == 0 && box.height() == 0)
         return path;
-    const int low = qMin(shape.startAngle, shape.spanAngle);
-    const int sweep = qMin(std::abs(shape.spanAngle - shape.startAngle), 360);
+    const int low = qMin(startAngle, spanAngle);
+    const int sweep = qMin(std::abs(spanAngle - startAngle), 360);
     if (sweep % 360 != 0) {
         path.moveTo(box.center());
         path.arcTo(box, low, sweep);
@@ -80,8 +77,6 @@ QPainterPath ellipseArea(const ShapeRecord &shape)
     }
     return path;
 }
-
-} // namespace
 
 QPainterPath shapeArea(const ShapeRecord &shape)
 {
@@ -95,7 +90,7 @@ QPainterPath shapeArea(const ShapeRecord &shape)
             cornerRadius(shape.yRatio, shape.height));
         return path;
     case ShapeKind::Ellipse:
-        return ellipseArea(shape);
+        return ellipseArea(shape.box(), shape.startAngle, shape.spanAngle);
     case ShapeKind::Group:
         return path;
     default:

@@ -15,6 +15,10 @@ QPainterPath shapeFromPath(const QPainterPath &path, const QPen &pen);
 // others; a Bezier takes its points three at a time as cubic segments.
 QPainterPath polygonOutline(ShapeKind kind, const QPolygonF &points);
 
+// The area of an ellipse in `box`: a pie between the two angles (degrees), or the whole
+// ellipse when they differ by a multiple of 360. Empty for a box of no size.
+QPainterPath ellipseArea(const QRectF &box, int startAngle, int spanAngle);
+
 // The area a shape covers in its own coordinates, as collisions see it: a box's rectangle
 // or ellipse (pie), a polygon's outline stroked by the pen. Empty for a group.
 QPainterPath shapeArea(const ShapeRecord &shape);

@@ -70,8 +70,9 @@ QLatin1String elementName(ShapeKind kind)
     return QLatin1String("group");
 }
 
-// The "point" children up to the shape's end element; every child is consumed whole.
-QPolygonF readPoints(QXmlStreamReader *xml)
+} // namespace
+
+QPolygonF readShapePoints(QXmlStreamReader *xml)
 {
     QPolygonF points;
     while (xml->readNextStartElement()) {
@@ -84,6 +85,18 @@ QPolygonF readPoints(QXmlStreamReader *xml)
     }
     return points;
 }
+
+void writeShapePoints(XmlWriter *xml, const QPolygonF &points)
+{
+    for (const QPointF &point : points) {
+        xml->writeStartElement(QLatin1String("point"));
+        xml->writeRealAttribute(QLatin1String("x"), point.x());
+        xml->writeRealAttribute(QLatin1String("y"), point.y());
+        xml->writeEndElement();
+    }
+}
+
+namespace {
 
 ShapeRecord readShape(QXmlStreamReader *xml, ShapeKind kind, const ShapeFields &fields)
 {
@@ -118,7 +131,7 @@ ShapeRecord readShape(QXmlStreamReader *xml, ShapeKind kind, const ShapeFields &
         xml->skipCurrentElement();
         return shape;
     }
-    shape.points = readPoints(xml);
+    shape.points = readShapePoints(xml);
     centrePolygon(&shape);
     return shape;
 }
@@ -161,16 +174,6 @@ std::optional<ShapeRecord> readElement(QXmlStreamReader *xml, const ShapeFields 
     return readShape(xml, *kind, fields);
 }
 
-void writePoints(XmlWriter *xml, const QPolygonF &points)
-{
-    for (const QPointF &point : points) {
-        xml->writeStartElement(QLatin1String("point"));
-        xml->writeRealAttribute(QLatin1String("x"), point.x());
-        xml->writeRealAttribute(QLatin1String("y"), point.y());
-        xml->writeEndElement();
-    }
-}
-
 void writeShape(XmlWriter *xml, const ShapeRecord &shape, const ShapeFields &fields)
 {
     xml->writeStartElement(elementName(shape.kind));
@@ -203,7 +206,7 @@ void writeShape(XmlWriter *xml, const ShapeRecord &shape, const ShapeFields &fie
         else
             xml->writeRealAttribute(fields[i].name, shape.fields[i]);
     }
-    writePoints(xml, shape.points);
+    writeShapePoints(xml, shape.points);
     xml->writeEndElement();
 }
 

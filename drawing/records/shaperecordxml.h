@@ -21,5 +21,11 @@ int readIntAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
 // Returns false when the XML itself is broken (the caller reports xml->errorString()).
 bool readShapeRecords(QXmlStreamReader *xml, const ShapeFields &fields, ShapeRecords *shapes);
 
+// The "point" children of a polygon's element up to its end element; every child is
+// consumed whole.
+QPolygonF readShapePoints(QXmlStreamReader *xml);
+// One "point" element per point.
+void writeShapePoints(XmlWriter *xml, const QPolygonF &points);
+
 // Writes one element per record, each with the editor's `fields`.
 void writeShapeRecords(XmlWriter *xml, const ShapeRecords &shapes, const ShapeFields &fields);

@@ -38,8 +38,7 @@ void writeCanvas(XmlWriter *xml, const FontImageRecord &image, const PictureNami
     xml->writeEndElement();
 }
 
-} // namespace
-
+// Values the file format and the device cannot hold would be silently cut short later.
 QString zafCanvasRangeProblem(int number, int encryptionKey, int filter)
 {
     if (number < 0 || number > 65535)
@@ -51,38 +50,46 @@ QString zafCanvasRangeProblem(int number, int encryptionKey, int filter)
     return QString();
 }
 
+} // namespace
+
+bool readZafCanvasSettings(
+    QXmlStreamReader *xml, const QString &projectFolder, FontImageRecord *image)
+{
+    const QXmlStreamAttributes attributes = xml->attributes();
+    image->number = readIntAttribute(attributes, QLatin1String("key"));
+    image->encryptionKey = readIntAttribute(attributes, QLatin1String("secury"));
+    image->filter = readIntAttribute(attributes, QLatin1String("filter"));
+    const QString problem
+        = zafCanvasRangeProblem(image->number, image->encryptionKey, image->filter);
+    if (!problem.isEmpty()) {
+        xml->raiseError(problem);
+        return false;
+    }
+    const QString file = attributes.value(QLatin1String("file")).toString();
+    image->file = QFileInfo(findProjectPicture(file, projectFolder));
+    image->storedFile = file;
+    const QString fontFamily = attributes.value(QLatin1String("font")).toString();
+    if (!fontFamily.isEmpty()) {
+        const int pointSize = readIntAttribute(attributes, QLatin1String("size"));
+        image->isStdFont = true;
+        image->font = QFont(fontFamily);
+        if (pointSize > 0)
+            image->font.setPointSize(pointSize);
+    }
+    return true;
+}
+
 namespace {
 
 void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, FontImageRecords *images)
 {
-    const QXmlStreamAttributes attributes = xml->attributes();
-    const int number = readIntAttribute(attributes, QLatin1String("key"));
-    const int encryptionKey = readIntAttribute(attributes, QLatin1String("secury"));
-    const int filter = readIntAttribute(attributes, QLatin1String("filter"));
-    const QString problem = zafCanvasRangeProblem(number, encryptionKey, filter);
-    if (!problem.isEmpty()) {
-        xml->raiseError(problem);
-        return;
-    }
-    const QString file = attributes.value(QLatin1String("file")).toString();
-    const QString fontFamily = attributes.value(QLatin1String("font")).toString();
-    const int pointSize = readIntAttribute(attributes, QLatin1String("size"));
-
     FontImageRecord image;
-    image.number = number;
-    image.encryptionKey = encryptionKey;
-    image.filter = filter;
-    image.file = QFileInfo(findProjectPicture(file, projectFolder));
-    image.storedFile = file;
+    if (!readZafCanvasSettings(xml, projectFolder, &image))
+        return;
     image.pictureSize = fontPictureSize(image.file.absoluteFilePath());
     readShapeRecords(xml, characterAttributes(), &image.characters);
     image.canvas = canvasFor(image.pictureSize, image.characters);
-    if (!fontFamily.isEmpty()) {
-        image.isStdFont = true;
-        image.font = QFont(fontFamily);
-        if (pointSize > 0)
-            image.font.setPointSize(pointSize);
-    }
+    const int number = image.number;
     (*images)[number] = std::move(image);
 }
 

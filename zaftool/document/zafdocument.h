@@ -34,9 +34,11 @@ void readZafCanvases(QXmlStreamReader *xml, const QString &projectFolder, FontIm
 // pictures added since are named like their siblings.
 QByteArray zafDocument(const FontImageRecords &images, const QString &projectFolder);
 
-// Why a canvas with these settings cannot be read: values the icon-font file and the device
-// cannot hold would be silently cut short later. Empty when they can.
-QString zafCanvasRangeProblem(int number, int encryptionKey, int filter);
+// Reads the settings of the "canvas" element the reader is on into `image`: its font number,
+// keys, picture and font. False, with the reader's error raised, for values the file and the
+// device cannot hold.
+bool readZafCanvasSettings(
+    QXmlStreamReader *xml, const QString &projectFolder, FontImageRecord *image);
 
 // The names, as the project file gives them, of the pictures of `images` that are nowhere on
 // disk, in ascending font number.

@@ -12,42 +12,22 @@
 
 namespace {
 
-int readInt(const QXmlStreamAttributes &attributes, QLatin1String name)
-{
-    bool ok = false;
-    const int value = attributes.value(name).toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 void readCanvas(QXmlStreamReader *xml, const QString &projectFolder,
     const FontSceneFactory &createScene, FontImageList *images)
 {
-    const QXmlStreamAttributes attributes = xml->attributes();
-    const int number = readInt(attributes, QLatin1String("key"));
-    const int encryptionKey = readInt(attributes, QLatin1String("secury"));
-    const int filter = readInt(attributes, QLatin1String("filter"));
-    const QString problem = zafCanvasRangeProblem(number, encryptionKey, filter);
-    if (!problem.isEmpty()) {
-        xml->raiseError(problem);
+    FontImageRecord settings;
+    if (!readZafCanvasSettings(xml, projectFolder, &settings))
         return;
-    }
-    const QString file = attributes.value(QLatin1String("file")).toString();
-    const QString fontFamily = attributes.value(QLatin1String("font")).toString();
-    const int pointSize = readInt(attributes, QLatin1String("size"));
-
     auto image = std::make_unique<FontImage>();
-    image->number = number;
-    image->file = QFileInfo(findProjectPicture(file, projectFolder));
-    image->storedFile = file;
-    image->scene = createScene(number, encryptionKey, filter, image->file);
+    image->number = settings.number;
+    image->file = settings.file;
+    image->storedFile = settings.storedFile;
+    image->isStdFont = settings.isStdFont;
+    image->font = settings.font;
+    image->scene
+        = createScene(settings.number, settings.encryptionKey, settings.filter, image->file);
     loadCanvas(xml, image->scene);
-    if (!fontFamily.isEmpty()) {
-        image->isStdFont = true;
-        image->font = QFont(fontFamily);
-        if (pointSize > 0)
-            image->font.setPointSize(pointSize);
-    }
-    (*images)[number] = std::move(image);
+    (*images)[settings.number] = std::move(image);
 }
 
 } // namespace
