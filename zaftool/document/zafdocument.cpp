@@ -98,19 +98,26 @@ void readCanvas(QXmlStreamReader *xml, const QString &projectFolder, FontImageRe
 ZafProjectError readZafDocument(
     const QByteArray &document, const QString &projectFolder, FontImageRecords *images)
 {
-    ZafProjectError error;
     // A new project's file is empty until its first save.
     if (document.isEmpty())
-        return error;
+        return ZafProjectError();
     // Read as text, as the tools always read it: line ends come as '\n' alone.
     QByteArray bytes = document;
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly | QIODevice::Text);
     const QByteArray text = device.readAll();
+    return readZafScenes(
+        text, [&](QXmlStreamReader *xml) { readZafCanvases(xml, projectFolder, images); });
+}
+
+ZafProjectError readZafScenes(
+    const QByteArray &text, const std::function<void(QXmlStreamReader *)> &readCanvases)
+{
+    ZafProjectError error;
     const CrowdedTag crowded = findCrowdedTag(text);
     QXmlStreamReader xml(crowded.found() ? text.left(crowded.offset) : text);
     if (xml.readNextStartElement() && xml.name() == QLatin1String("scenes"))
-        readZafCanvases(&xml, projectFolder, images);
+        readCanvases(&xml);
     if (crowded.found() && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
         error.sound = false;
         error.line = crowded.line;

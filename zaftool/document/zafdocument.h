@@ -2,6 +2,8 @@
 
 #include "fontimagerecord.h"
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,12 @@ struct ZafProjectError
 // findProjectPicture() says.
 ZafProjectError readZafDocument(
     const QByteArray &document, const QString &projectFolder, FontImageRecords *images);
+
+// Reads the project document `text` as far as it is sound: `readCanvases` reads the children
+// of its root "scenes" (a root of another name reads nothing); a tag the reader would run
+// past is reported where it stands.
+ZafProjectError readZafScenes(
+    const QByteArray &text, const std::function<void(QXmlStreamReader *)> &readCanvases);
 
 // The "canvas" children of the "scenes" element the reader is on, up to its end element.
 void readZafCanvases(QXmlStreamReader *xml, const QString &projectFolder, FontImageRecords *images);

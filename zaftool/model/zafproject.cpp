@@ -4,7 +4,6 @@
 #include <QGraphicsItem>
 #include <QXmlStreamReader>
 
-#include "crowdedtag.h"
 #include "fontimagerecords.h"
 #include "itemxml.h"
 #include "picturepath.h"
@@ -45,27 +44,11 @@ QByteArray zafProjectDocument(const FontImageList &images, const QString &projec
 ZafProjectError readZafProject(QIODevice *device, const QString &projectFolder,
     const FontSceneFactory &createScene, FontImageList *images)
 {
-    ZafProjectError error;
     // A new project's file is empty until its first save.
     if (device->size() == 0)
-        return error;
-    const QByteArray document = device->readAll();
-    const CrowdedTag crowded = findCrowdedTag(document);
-    QXmlStreamReader xml(crowded.found() ? document.left(crowded.offset) : document);
-    if (xml.readNextStartElement() && xml.name() == QLatin1String("scenes"))
-        readScenes(&xml, projectFolder, createScene, images);
-    if (crowded.found() && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-        error.sound = false;
-        error.line = crowded.line;
-        error.column = crowded.column;
-        error.text = crowded.text();
-    } else if (xml.hasError()) {
-        error.sound = false;
-        error.line = xml.lineNumber();
-        error.column = xml.columnNumber();
-        error.text = xml.errorString();
-    }
-    return error;
+        return ZafProjectError();
+    return readZafScenes(device->readAll(),
+        [&](QXmlStreamReader *xml) { readScenes(xml, projectFolder, createScene, images); });
 }
 
 void readScenes(QXmlStreamReader *xml, const QString &projectFolder,
